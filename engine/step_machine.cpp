@@ -1,0 +1,138 @@
+#include "step_machine.h"
+
+#include "platform/text_to_int.h"
+
+using namespace Qt::StringLiterals;
+
+void StepMachine::setButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
+{
+    setButtonEnabled(Button::bbStart, start);
+    setButtonEnabled(Button::bbNext, next);
+    setButtonEnabled(Button::bbStop, stop);
+    setButtonEnabled(Button::bbAuto, autoRun);
+    setButtonEnabled(Button::bbPauseAuto, pause);
+}
+
+void StepMachine::RunStep()
+{
+    switch (NextStep) {
+    case 0:
+        HighlightLine(4);
+        screenClear();
+        screenAdd(u"Введите x: "_s);
+        NextStep = 1;
+        break;
+
+    case 1: {
+        HighlightLine(5);
+        x_x = NoValue;
+        QString value;
+        do {
+            const DialogResult answer = inputQuery(u"Ввод целого числа"_s, u"Введите x: "_s, value);
+            if (answer == DialogResult::Quitting)
+                return; // the program is ending: leave the window alone
+            if (answer == DialogResult::Ok)
+                x_x = StrToIntDef(value, NoValue);
+        } while (x_x == NoValue);
+        SetControlText(Control::z_x, IntToStr(x_x), true);
+        const int k = screenCount();
+        setScreenLine(k - 1, screenLine(k - 1) + value);
+        NextStep = 2;
+        break;
+    }
+
+    case 2:
+        HighlightLine(6);
+        MarkRead(Control::z_x);
+        if (x_x % 2 != 0) { // C++ truncates toward zero: -3 % 2 is -1
+            NextStep = 20;
+            setCodeLineColor(5, clMaroon);
+        } else {
+            NextStep = 10;
+            setCodeLineColor(5, clGreen);
+        }
+        setCodeLineColor(6, clGreen);
+        setCodeLineColor(7, clMaroon);
+        setCodeLineColor(8, clMaroon);
+        break;
+
+    case 10:
+        HighlightLine(7);
+        screenAdd(u"Это четное число"_s);
+        NextStep = 70;
+        break;
+
+    case 20:
+        HighlightLine(9);
+        screenAdd(u"Это нечетное число"_s);
+        NextStep = 70;
+        break;
+
+    case 70:
+        bbStopClick(nullptr);
+        return; // Stop has switched the timer off and cleared Auto
+
+    default:
+        return;
+    }
+
+    if (Auto)
+        setTimerEnabled(true);
+}
+
+void StepMachine::bbStartClick(QObject *)
+{
+    setButtons(false, true, true, false, true);
+    HighlightLine(0);
+    Auto = false;
+    NextStep = 0;
+    RunStep();
+}
+
+void StepMachine::bbNextClick(QObject *)
+{
+    RunStep();
+}
+
+void StepMachine::bbAutoClick(QObject *)
+{
+    setButtons(false, false, true, false, true);
+    Auto = true;
+    NextStep = 0;
+    RunStep();
+    setTimerEnabled(true);
+}
+
+void StepMachine::bbPauseAutoClick(QObject *)
+{
+    if (Auto) {
+        Auto = false;
+        if (timerEnabled())
+            setTimerEnabled(false);
+        setButtonEnabled(Button::bbNext, true);
+    } else {
+        setButtonEnabled(Button::bbNext, false);
+        Auto = true;
+        setTimerEnabled(true);
+    }
+}
+
+void StepMachine::Timer1Timer(QObject *)
+{
+    setTimerEnabled(false);
+    RunStep();
+}
+
+void StepMachine::bbStopClick(QObject *)
+{
+    setTimerEnabled(false);
+    Auto = false;
+    NextStep = 0;
+    HighlightLine(0);
+    setButtons(true, false, false, true, false);
+    SetControlText(Control::z_x, u"?!"_s, false);
+    MarkIdle(Control::z_x);
+    for (int i = 0; i < codeLineCount(); ++i)
+        setCodeLineColor(i, clBlack);
+    screenAdd(u"Программа закончена..."_s);
+}

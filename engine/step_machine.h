@@ -1,0 +1,63 @@
+#pragma once
+// The demonstration: which statement of the little Pascal program comes next, the value of x
+// and whether the run advances by itself. It changes the window only through the operations
+// declared here, so it runs as well against a recording stand-in as against the real window.
+
+#include "platform/tcolor.h"
+
+#include <QString>
+#include <cstdint>
+
+class QObject;
+
+class StepMachine
+{
+public:
+    enum class Button { bbStart, bbNext, bbStop, bbAuto, bbPauseAuto };
+    enum class Control { z_x };
+    // What the input dialog came back with; Quitting means the program is ending under it.
+    enum class DialogResult { Ok, Cancel, Quitting };
+
+    static constexpr std::int32_t NoValue = -32001;
+
+    virtual ~StepMachine() = default;
+
+    // Run control: the five buttons and the timer tick. None of them uses its sender.
+    void bbStartClick(QObject *Sender = nullptr);
+    void bbNextClick(QObject *Sender = nullptr);
+    void bbStopClick(QObject *Sender = nullptr);
+    void bbAutoClick(QObject *Sender = nullptr);
+    void bbPauseAutoClick(QObject *Sender = nullptr);
+    void Timer1Timer(QObject *Sender = nullptr);
+
+    bool Auto = false;
+    std::int32_t NextStep = 0;
+    std::int32_t x_x = NoValue;
+
+protected:
+    void RunStep();
+
+    // --- What the engine needs of the window ---
+    // Line n (1-based) gets the highlight, every other line plain white; 0 only clears.
+    virtual void HighlightLine(int n) = 0;
+    virtual void SetControlText(Control control, const QString &text, bool mark) = 0;
+    virtual void MarkRead(Control control) = 0;
+    virtual void MarkIdle(Control control) = 0;
+    // The listing: its number of lines and the text colour of line index+1.
+    virtual int codeLineCount() const = 0;
+    virtual void setCodeLineColor(int index, TColor color) = 0;
+    // The screen, line by line.
+    virtual void screenClear() = 0;
+    virtual void screenAdd(const QString &text) = 0;
+    virtual int screenCount() const = 0;
+    virtual QString screenLine(int index) const = 0;
+    virtual void setScreenLine(int index, const QString &text) = 0;
+    // The modal input dialog: on Ok, value becomes the edited text.
+    virtual DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    virtual bool timerEnabled() const = 0;
+    virtual void setTimerEnabled(bool enabled) = 0;
+    virtual void setButtonEnabled(Button button, bool enabled) = 0;
+
+private:
+    void setButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+};

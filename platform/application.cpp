@@ -1,0 +1,42 @@
+#include "application.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(u"if-demo"_s);
+    setApplicationDisplayName(u"Условный оператор"_s);
+    setDesktopFileName(u"if-demo"_s);
+    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s)) {
+        setStyle(fusion);
+        setPalette(fusion->standardPalette());
+    }
+    loadFonts();
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128})
+        icon.addFile(u":/icons/if-demo-%1.png"_s.arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+bool Application::loadFonts()
+{
+    // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
+    // offer a wider face in its place.
+    bool found = false;
+    for (const QString &file : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s})
+        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
+            found = true;
+    if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
+        QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    // Controls made at run time take the system's dialog face, which is Tahoma.
+    QFont::insertSubstitution(u"MS Shell Dlg 2"_s, u"Tahoma"_s);
+    return found || QFontDatabase::hasFamily(u"Tahoma"_s);
+}

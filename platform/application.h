@@ -1,0 +1,16 @@
+#pragma once
+// The application object, with the program's look set up before any window exists: the
+// Fusion style with its light palette on every desktop (the window's fixed colours assume
+// dark text on light ground), and the faces the window is drawn in.
+
+#include <QApplication>
+
+class Application : public QApplication
+{
+public:
+    Application(int &argc, char **argv);
+
+    // Makes "Tahoma" resolve to a Tahoma face where one is installed, and to the desktop's
+    // own interface face where none is. Returns whether a real Tahoma was found.
+    static bool loadFonts();
+};

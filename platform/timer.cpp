@@ -1,0 +1,16 @@
+#include "timer.h"
+
+Timer::Timer(QObject *parent) : QObject(parent)
+{
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1000);
+    connect(&timer, &QTimer::timeout, this, &Timer::timeout);
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (!enabled)
+        timer.stop();
+    else if (!timer.isActive())
+        timer.start();
+}

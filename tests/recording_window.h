@@ -1,0 +1,90 @@
+#pragma once
+// A stand-in window for the engine: it keeps what a real window would show and logs every
+// operation in order; the input dialog answers from a script.
+
+#include "engine/step_machine.h"
+
+#include <QStringList>
+#include <array>
+
+class RecordingWindow : public StepMachine
+{
+public:
+    // Buttons in the order Start, Next, Stop, Auto, Pause, as the window is created.
+    std::array<bool, 5> buttons{true, false, false, true, false};
+    int highlighted = 0;
+    std::array<TColor, 10> lineColors{};
+    QString cell = QStringLiteral("?!");
+    int cellMark = 0; // -1 read, 0 idle, 1 written
+    QStringList screen;
+    bool timer = false;
+
+    // Answers: "ok:<text>", "cancel" or "quit". Running out of answers cancels and is logged.
+    QStringList answers;
+    QStringList prefills; // what each dialog showed in its field
+    QStringList log;
+
+    using StepMachine::RunStep;
+
+    QString buttonRow() const
+    {
+        QString row;
+        for (bool on : buttons)
+            row += on ? u'1' : u'0';
+        return row;
+    }
+
+protected:
+    void HighlightLine(int n) override
+    {
+        highlighted = (n >= 1 && n <= 10) ? n : 0;
+        log << QStringLiteral("highlight %1").arg(n);
+    }
+    void SetControlText(Control, const QString &text, bool mark) override
+    {
+        cell = text;
+        log << QStringLiteral("cell %1%2").arg(text, mark ? QStringLiteral(" written") : QString());
+        if (mark)
+            cellMark = 1;
+    }
+    void MarkRead(Control) override { cellMark = -1; log << QStringLiteral("read"); }
+    void MarkIdle(Control) override { cellMark = 0; log << QStringLiteral("idle"); }
+    int codeLineCount() const override { return int(lineColors.size()); }
+    void setCodeLineColor(int index, TColor color) override
+    {
+        lineColors.at(index) = color;
+        log << QStringLiteral("color %1 %2").arg(index).arg(color, 6, 16, QLatin1Char('0'));
+    }
+    void screenClear() override { screen.clear(); log << QStringLiteral("clear"); }
+    void screenAdd(const QString &text) override { screen << text; log << QStringLiteral("add ") + text; }
+    int screenCount() const override { return int(screen.size()); }
+    QString screenLine(int index) const override { return screen.at(index); }
+    void setScreenLine(int index, const QString &text) override
+    {
+        screen[index] = text;
+        log << QStringLiteral("line %1 = %2").arg(index).arg(text);
+    }
+    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override
+    {
+        log << QStringLiteral("dialog %1|%2|%3").arg(caption, prompt, value);
+        prefills << value;
+        if (answers.isEmpty() || prefills.size() > 50) {
+            log << QStringLiteral("no answer left");
+            return DialogResult::Quitting;
+        }
+        const QString a = answers.takeFirst();
+        if (a == u"quit")
+            return DialogResult::Quitting;
+        if (a == u"cancel")
+            return DialogResult::Cancel;
+        value = a.mid(3);
+        return DialogResult::Ok;
+    }
+    bool timerEnabled() const override { return timer; }
+    void setTimerEnabled(bool on) override
+    {
+        timer = on;
+        log << (on ? QStringLiteral("timer on") : QStringLiteral("timer off"));
+    }
+    void setButtonEnabled(Button b, bool on) override { buttons.at(int(b)) = on; }
+};

@@ -1,0 +1,350 @@
+// The demonstration engine on a recording stand-in window: whole runs by hand and automatic,
+// Stop from every step, Pause both ways, and the input loop.
+
+#include "recording_window.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Prompt = u"Введите x: "_s;
+const QString Even = u"Это четное число"_s;
+const QString Odd = u"Это нечетное число"_s;
+const QString Done = u"Программа закончена..."_s;
+
+// Buttons Start, Next, Stop, Auto, Pause.
+const QString IdleRow = u"10010"_s;
+const QString ByHandRow = u"01101"_s;
+const QString AutoRow = u"00101"_s;
+
+std::array<TColor, 10> colorsAfterTest(bool even)
+{
+    std::array<TColor, 10> c{};
+    c[5] = even ? clGreen : clMaroon;
+    c[6] = clGreen;
+    c[7] = clMaroon;
+    c[8] = clMaroon;
+    return c;
+}
+
+} // namespace
+
+class EngineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeRunByHand_data();
+    void wholeRunByHand();
+    void automaticRunTickByTick();
+    void inputLoop_data();
+    void inputLoop();
+    void stopFromEveryStep_data();
+    void stopFromEveryStep();
+    void pauseBothWays();
+    void nextAtStep70PerformsStop();
+    void unknownStepDoesNothing();
+    void orderWithinSteps();
+    void quittingDuringDialogLeavesWindowAlone();
+};
+
+void EngineTest::wholeRunByHand_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("even 4") << u"4"_s << 4 << u"4"_s;
+    QTest::newRow("odd 7") << u"7"_s << 7 << u"7"_s;
+    QTest::newRow("zero is even") << u"0"_s << 0 << u"0"_s;
+    QTest::newRow("negative odd -3") << u"-3"_s << -3 << u"-3"_s;
+    QTest::newRow("most negative is even") << u"-2147483648"_s << int(-2147483648LL) << u"-2147483648"_s;
+    QTest::newRow("largest is odd") << u"2147483647"_s << 2147483647 << u"2147483647"_s;
+    QTest::newRow("hex $1F shows 31") << u"$1F"_s << 31 << u"31"_s;
+    QTest::newRow("+007 shows 7") << u"+007"_s << 7 << u"7"_s;
+    QTest::newRow("leading blank accepted") << u" 12"_s << 12 << u"12"_s;
+}
+
+void EngineTest::wholeRunByHand()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, x);
+    QFETCH(QString, cell);
+    const bool even = x % 2 == 0;
+
+    RecordingWindow w;
+    w.answers = {u"ok:"_s + typed};
+
+    w.bbStartClick();
+    QCOMPARE(w.buttonRow(), ByHandRow);
+    QCOMPARE(w.highlighted, 4);
+    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.cell, u"?!"_s);
+    QCOMPARE(w.cellMark, 0);
+
+    w.bbNextClick();
+    QCOMPARE(w.highlighted, 5);
+    QCOMPARE(w.x_x, x);
+    QCOMPARE(w.cell, cell);
+    QCOMPARE(w.cellMark, 1);
+    QCOMPARE(w.screen, QStringList{Prompt + typed}); // echoed exactly as typed
+    QCOMPARE(w.prefills, QStringList{QString()});
+    QCOMPARE(w.NextStep, 2);
+    QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
+
+    w.bbNextClick();
+    QCOMPARE(w.highlighted, 6);
+    QCOMPARE(w.cellMark, -1);
+    QCOMPARE(w.lineColors, colorsAfterTest(even));
+    QCOMPARE(w.NextStep, even ? 10 : 20);
+    QCOMPARE(w.screen.size(), 1);
+
+    w.bbNextClick();
+    QCOMPARE(w.highlighted, even ? 7 : 9);
+    QCOMPARE(w.screen, (QStringList{Prompt + typed, even ? Even : Odd}));
+    QCOMPARE(w.lineColors, colorsAfterTest(even)); // the branch colours survive
+    QCOMPARE(w.cellMark, -1);
+    QCOMPARE(w.NextStep, 70);
+    QCOMPARE(w.buttonRow(), ByHandRow);
+
+    w.bbNextClick();
+    QCOMPARE(w.highlighted, 0);
+    QCOMPARE(w.screen, (QStringList{Prompt + typed, even ? Even : Odd, Done}));
+    QCOMPARE(w.lineColors, (std::array<TColor, 10>{})); // all clBlack
+    QCOMPARE(w.cell, u"?!"_s);
+    QCOMPARE(w.cellMark, 0);
+    QCOMPARE(w.buttonRow(), IdleRow);
+    QCOMPARE(w.NextStep, 0);
+    QCOMPARE(w.x_x, x); // Stop keeps the last value
+    QVERIFY(!w.timer);
+    QVERIFY(!w.Auto);
+    QVERIFY(!w.log.contains(u"timer on"_s));
+}
+
+void EngineTest::automaticRunTickByTick()
+{
+    RecordingWindow w;
+    w.answers = {u"ok:5"_s};
+
+    w.bbAutoClick();
+    QCOMPARE(w.buttonRow(), AutoRow);
+    QVERIFY(w.Auto);
+    QVERIFY(w.timer);
+    QCOMPARE(w.highlighted, 4);
+    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.NextStep, 1);
+
+    struct Tick { int line; int next; bool timerAfter; };
+    const Tick ticks[] = {{5, 2, true}, {6, 20, true}, {9, 70, true}, {0, 0, false}};
+    for (const Tick &t : ticks) {
+        w.log.clear();
+        w.Timer1Timer();
+        QCOMPARE(w.log.first(), u"timer off"_s); // switched off before the step runs
+        QCOMPARE(w.highlighted, t.line);
+        QCOMPARE(w.NextStep, t.next);
+        QCOMPARE(w.timer, t.timerAfter);
+        QCOMPARE(w.Auto, t.timerAfter);
+        QCOMPARE(w.buttonRow(), t.timerAfter ? AutoRow : IdleRow);
+    }
+    // The dialog ran with the timer off.
+    QCOMPARE(w.screen, (QStringList{Prompt + u"5"_s, Odd, Done}));
+}
+
+void EngineTest::inputLoop_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QStringList>("prefills");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<QString>("echo");
+
+    QTest::newRow("trailing blank refused, refilled with it")
+        << QStringList{u"ok:12 "_s, u"ok:12"_s} << QStringList{u""_s, u"12 "_s} << 12 << u"12"_s;
+    QTest::newRow("cancel on first brings an empty dialog")
+        << QStringList{u"cancel"_s, u"ok:3"_s} << QStringList{u""_s, u""_s} << 3 << u"3"_s;
+    QTest::newRow("cancel after a refusal brings the refused text")
+        << QStringList{u"ok:abc"_s, u"cancel"_s, u"ok:8"_s} << QStringList{u""_s, u"abc"_s, u"abc"_s}
+        << 8 << u"8"_s;
+    QTest::newRow("-32001 refused like invalid text")
+        << QStringList{u"ok:-32001"_s, u"ok:1"_s} << QStringList{u""_s, u"-32001"_s} << 1 << u"1"_s;
+    QTest::newRow("$FFFF82FF is -32001 and refused")
+        << QStringList{u"ok:$FFFF82FF"_s, u"ok:2"_s} << QStringList{u""_s, u"$FFFF82FF"_s} << 2 << u"2"_s;
+    QTest::newRow("2147483648 refused")
+        << QStringList{u"ok:2147483648"_s, u"ok:-2147483648"_s} << QStringList{u""_s, u"2147483648"_s}
+        << int(-2147483648LL) << u"-2147483648"_s;
+    QTest::newRow("empty OK refused")
+        << QStringList{u"ok:"_s, u"ok:0"_s} << QStringList{u""_s, u""_s} << 0 << u"0"_s;
+    QTest::newRow("one blank before 5 echoes two blanks")
+        << QStringList{u"ok: 5"_s} << QStringList{u""_s} << 5 << u" 5"_s;
+    QTest::newRow("hex echoed as typed")
+        << QStringList{u"ok:0x1f"_s} << QStringList{u""_s} << 31 << u"0x1f"_s;
+}
+
+void EngineTest::inputLoop()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, prefills);
+    QFETCH(int, x);
+    QFETCH(QString, echo);
+
+    RecordingWindow w;
+    w.answers = answers;
+    w.bbStartClick();
+    w.bbNextClick();
+    QVERIFY2(!w.log.contains(u"no answer left"_s), qPrintable(w.log.join(u'\n')));
+    QCOMPARE(w.prefills, prefills);
+    QVERIFY(w.answers.isEmpty());
+    QCOMPARE(w.x_x, x);
+    QCOMPARE(w.cell, QString::number(x));
+    QCOMPARE(w.screen, QStringList{Prompt + echo});
+    QVERIFY(w.log.contains(u"dialog Ввод целого числа|Введите x: |"_s));
+}
+
+void EngineTest::stopFromEveryStep_data()
+{
+    QTest::addColumn<int>("nexts");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QStringList>("screenBeforeStop");
+
+    for (bool automatic : {false, true}) {
+        const char *mode = automatic ? "automatic" : "by hand";
+        QTest::addRow("%s, after step 0", mode) << 0 << automatic << QStringList{Prompt};
+        QTest::addRow("%s, after step 1", mode) << 1 << automatic << QStringList{Prompt + u"6"_s};
+        QTest::addRow("%s, after step 2", mode) << 2 << automatic << QStringList{Prompt + u"6"_s};
+        QTest::addRow("%s, after step 10", mode) << 3 << automatic << QStringList{Prompt + u"6"_s, Even};
+    }
+}
+
+void EngineTest::stopFromEveryStep()
+{
+    QFETCH(int, nexts);
+    QFETCH(bool, automatic);
+    QFETCH(QStringList, screenBeforeStop);
+
+    RecordingWindow w;
+    w.answers = {u"ok:6"_s};
+    if (automatic)
+        w.bbAutoClick();
+    else
+        w.bbStartClick();
+    for (int i = 0; i < nexts; ++i) {
+        if (automatic)
+            w.Timer1Timer();
+        else
+            w.bbNextClick();
+    }
+    QCOMPARE(w.timer, automatic);
+
+    w.bbStopClick();
+    QCOMPARE(w.screen, screenBeforeStop + QStringList{Done}); // not cleared
+    QCOMPARE(w.buttonRow(), IdleRow);
+    QCOMPARE(w.highlighted, 0);
+    QCOMPARE(w.cell, u"?!"_s);
+    QCOMPARE(w.cellMark, 0);
+    QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
+    QCOMPARE(w.NextStep, 0);
+    QVERIFY(!w.timer);
+    QVERIFY(!w.Auto);
+    QCOMPARE(w.x_x, nexts >= 1 ? 6 : int(StepMachine::NoValue));
+
+    // The next run starts afresh: step 0 clears the screen.
+    w.bbStartClick();
+    QCOMPARE(w.screen, QStringList{Prompt});
+}
+
+void EngineTest::pauseBothWays()
+{
+    RecordingWindow w;
+    w.bbStartClick();
+
+    // By hand to automatic: Next off, the timer on, nothing else changes.
+    w.bbPauseAutoClick();
+    QVERIFY(w.Auto);
+    QVERIFY(w.timer);
+    QCOMPARE(w.buttonRow(), AutoRow);
+    QCOMPARE(w.NextStep, 1);
+
+    // Automatic to by hand: the timer off, Next on.
+    w.bbPauseAutoClick();
+    QVERIFY(!w.Auto);
+    QVERIFY(!w.timer);
+    QCOMPARE(w.buttonRow(), ByHandRow);
+    QCOMPARE(w.NextStep, 1);
+}
+
+void EngineTest::nextAtStep70PerformsStop()
+{
+    RecordingWindow w;
+    w.bbStartClick();
+    w.NextStep = 70;
+    w.log.clear();
+    w.bbNextClick();
+    QCOMPARE(w.log.first(), u"timer off"_s);
+    QCOMPARE(w.log.last(), u"add "_s + Done);
+    QCOMPARE(w.buttonRow(), IdleRow);
+    QCOMPARE(w.NextStep, 0);
+}
+
+void EngineTest::unknownStepDoesNothing()
+{
+    for (int step : {3, 5, 11, 69, 71, -1}) {
+        RecordingWindow w;
+        w.bbAutoClick();
+        w.NextStep = step;
+        w.log.clear();
+        w.RunStep();
+        QVERIFY2(w.log.isEmpty(), qPrintable(w.log.join(u'\n')));
+        QCOMPARE(w.NextStep, step);
+    }
+}
+
+void EngineTest::orderWithinSteps()
+{
+    RecordingWindow w;
+    w.answers = {u"ok:x"_s, u"ok:8"_s};
+    w.bbAutoClick();
+    QCOMPARE(w.log, (QStringList{u"highlight 4"_s, u"clear"_s, u"add "_s + Prompt,
+                                 u"timer on"_s, u"timer on"_s}));
+
+    w.log.clear();
+    w.Timer1Timer();
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, u"dialog Ввод целого числа|Введите x: |"_s,
+                                 u"dialog Ввод целого числа|Введите x: |x"_s, u"cell 8 written"_s,
+                                 u"line 0 = "_s + Prompt + u"8"_s, u"timer on"_s}));
+
+    w.log.clear();
+    w.Timer1Timer();
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 6"_s, u"read"_s, u"color 5 008000"_s,
+                                 u"color 6 008000"_s, u"color 7 000080"_s, u"color 8 000080"_s,
+                                 u"timer on"_s}));
+
+    w.log.clear();
+    w.Timer1Timer();
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 7"_s, u"add "_s + Even, u"timer on"_s}));
+
+    w.log.clear();
+    w.Timer1Timer();
+    QStringList stop{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"cell ?!"_s, u"idle"_s};
+    for (int i = 0; i < 10; ++i)
+        stop << u"color %1 000000"_s.arg(i);
+    stop << u"add "_s + Done;
+    QCOMPARE(w.log, stop);
+}
+
+void EngineTest::quittingDuringDialogLeavesWindowAlone()
+{
+    RecordingWindow w;
+    w.answers = {u"ok:nope"_s, u"quit"_s};
+    w.bbAutoClick();
+    w.Timer1Timer();
+    QCOMPARE(w.prefills.size(), 2);
+    QCOMPARE(w.log.last(), u"dialog Ввод целого числа|Введите x: |nope"_s); // nothing after it
+    QCOMPARE(w.cell, u"?!"_s);
+    QCOMPARE(w.screen, QStringList{Prompt});
+    QVERIFY(!w.timer);
+}
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"

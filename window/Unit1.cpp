@@ -1,0 +1,396 @@
+#include "Unit1.h"
+
+#include "page_control.h"
+#include "panel.h"
+#include "platform/input_query.h"
+#include "platform/tcolor.h"
+#include "platform/timer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A text colour for the enabled states; a disabled control keeps the style's greyed text.
+void setColor(QWidget *w, QPalette::ColorRole role, TColor c)
+{
+    QPalette p = w->palette();
+    const QColor color = toQColor(c, p);
+    p.setColor(QPalette::Active, role, color);
+    p.setColor(QPalette::Inactive, role, color);
+    w->setPalette(p);
+}
+
+void setBackground(QWidget *w, TColor c)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(c, p));
+    w->setPalette(p);
+}
+
+// Windows sets a Tahoma line's baseline one em below its top; Qt reads the face's
+// typographic ascent, which is smaller. Pad the top so the text stands where it was designed.
+void alignBaseline(QLabel *label)
+{
+    const QFont f = label->font();
+    const int gap = f.pixelSize() - QFontMetrics(f).ascent();
+    label->setContentsMargins(0, qMax(0, gap), 0, 0);
+}
+
+// A picture whose bottom-left pixel's colour is transparent, at 1x and, where drawn, 2x.
+QIcon keyedIcon(const QString &name)
+{
+    QIcon icon;
+    for (const auto &[suffix, ratio] : {std::pair{u""_s, 1.0}, std::pair{u"@2x"_s, 2.0}}) {
+        const QImage image(u":/pictures/"_s + name + suffix + u".bmp"_s);
+        if (image.isNull())
+            continue;
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setMask(QBitmap::fromImage(
+            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+        pixmap.setDevicePixelRatio(ratio);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    alignBaseline(label);
+    return label;
+}
+
+Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bevel bevel = Panel::Bevel::Raised)
+{
+    auto *panel = new Panel(parent, bevel);
+    panel->setObjectName(name);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+const QStringList programText = {
+    u"program lab;"_s,
+    u"var x: integer;"_s,
+    u"begin"_s,
+    u"  write('Введите x: ');"_s,
+    u"  readln(x);"_s,
+    u"  if x mod 2 = 0 then"_s,
+    u"    writeln('Это четное число')"_s,
+    u"  else "_s,
+    u"    writeln('Это нечетное число');"_s,
+    u"end."_s,
+};
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Условный оператор. Четное ли число?"_s);
+    setFont(pixelFont(u"Tahoma"_s, 11));
+    setBackground(this, clBtnFace);
+    setColor(this, QPalette::WindowText, clWindowText);
+    setFixedSize(906, 541);
+
+    PageControl1 = new PageControl(this);
+    PageControl1->setObjectName(u"PageControl1"_s);
+    PageControl1->setGeometry(0, 0, 906, 541);
+    TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
+    TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
+    createDemonstrationTab();
+    createCopyTab();
+    PageControl1->setCurrentIndex(0);
+
+    Timer1 = new Timer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    connect(Timer1, &Timer::timeout, this, [this] { Timer1Timer(Timer1); });
+
+    setTabOrder(mOut, bbStart);
+    setTabOrder(bbStart, bbNext);
+    setTabOrder(bbNext, bbStop);
+    setTabOrder(bbStop, bbAuto);
+    setTabOrder(bbAuto, bbPauseAuto);
+    mOut->setFocus();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate(this);
+}
+
+void TForm1::createDemonstrationTab()
+{
+    QWidget *page = TabSheet1;
+
+    Panel7 = newPanel(page, u"Panel7"_s, {0, 0, 898, 27});
+    Label4 = newLabel(Panel7, u"Label4"_s, u"Задание: определить является ли число четным."_s, {1, 1, 896, 25});
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Panel8 = newPanel(page, u"Panel8"_s, {0, 27, 481, 444});
+    NPanel = newPanel(Panel8, u"NPanel"_s, {1, 1, 30, 442}, Panel::Bevel::None);
+    Panel1 = newPanel(Panel8, u"Panel1"_s, {31, 1, 15, 442}, Panel::Bevel::None);
+    CodePanel = newPanel(Panel8, u"CodePanel"_s, {46, 1, 434, 442}, Panel::Bevel::None);
+    for (Panel *p : {NPanel, Panel1, CodePanel})
+        setBackground(p, clWhite);
+
+    Panel2 = newPanel(page, u"Panel2"_s, {481, 27, 417, 444});
+    Label3 = newLabel(Panel2, u"Label3"_s, u"Память:"_s, {4, 2, 411, 23});
+    Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
+    Label2->setFont(pixelFont(u"Tahoma"_s, 24, true));
+    alignBaseline(Label2);
+
+    z_x = newPanel(Panel2, u"z_x"_s, {142, 71, 134, 81});
+    z_x->setBorder(1, true);
+    z_x->setFont(pixelFont(u"Tahoma"_s, 40, true));
+    setColor(z_x, QPalette::WindowText, clMaroon);
+    setBackground(z_x, clInfoBk);
+    z_x->setShrinkCaptionToFit(true);
+    z_x->setCaption(u"?!"_s);
+    z_x->caption()->setAccessibleDescription(u"Ячейка памяти переменной x"_s);
+
+    Panel5 = newPanel(Panel2, u"Panel5"_s, {1, 177, 415, 266}, Panel::Bevel::None);
+    Label8 = newLabel(Panel5, u"Label8"_s, u"Экран:"_s, {3, 1, 411, 23});
+    for (QLabel *heading : {Label3, Label8}) {
+        heading->setFont(pixelFont(u"Tahoma"_s, 19));
+        setColor(heading, QPalette::WindowText, clSilver);
+        alignBaseline(heading);
+    }
+    for (QLabel *fixed : {Label3, Label2, Label8})
+        fixed->setEnabled(false);
+
+    mOut = new QPlainTextEdit(Panel5);
+    mOut->setObjectName(u"mOut"_s);
+    mOut->setGeometry(0, 25, 415, 241);
+    mOut->setFont(pixelFont(u"Courier New"_s, 27, true));
+    setColor(mOut, QPalette::Base, clCream);
+    setColor(mOut, QPalette::Text, clWindowText);
+    mOut->setReadOnly(true);
+    mOut->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    mOut->setFocusPolicy(Qt::StrongFocus);
+    mOut->setTabChangesFocus(true);
+    mOut->setUndoRedoEnabled(false);
+    mOut->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mOut->setAccessibleName(u"Экран"_s);
+
+    Panel6 = newPanel(page, u"Panel6"_s, {0, 471, 898, 42});
+    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, 0, 81);
+    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, 81, 75);
+    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, 156, 75);
+    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, 249, 81);
+    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, 330, 81);
+    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
+    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
+    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
+    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
+    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
+
+    Label9 = newLabel(Panel6, u"Label9"_s, u"Пошаговое исполнение программы"_s, {715, 25, 180, 13});
+}
+
+QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
+                                  int left, int width)
+{
+    auto *button = new QPushButton(keyedIcon(picture), caption, Panel6);
+    button->setObjectName(name);
+    button->setGeometry(left, 1, width, 40);
+    button->setIconSize(QSize(24, 24));
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    return button;
+}
+
+void TForm1::createCopyTab()
+{
+    Memo1 = new QPlainTextEdit(TabSheet2);
+    Memo1->setObjectName(u"Memo1"_s);
+    Memo1->setGeometry(0, 0, 898, 513);
+    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
+    Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo1->setFocusPolicy(Qt::StrongFocus);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setUndoRedoEnabled(false);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setPlainText(programText.join(u'\n'));
+}
+
+void TForm1::FormCreate(QObject *)
+{
+    // The listing is built from the program text of the copy tab, one row per line.
+    const int n = Memo1->document()->blockCount();
+    ACodeString.resize(n);
+    const QFont codeFont = pixelFont(u"Tahoma"_s, 24, true); // 18 points at 96 pixels per inch
+    for (int i = 0; i < n; ++i) {
+        auto *L = new QLabel(Memo1->document()->findBlockByNumber(i).text(), CodePanel);
+        L->setFont(codeFont);
+        L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackground(L, clWhite);
+        setColor(L, QPalette::WindowText, clWindowText);
+        L->setGeometry(0, i * CodeRowHeight, CodePanel->width(), CodeRowHeight);
+        alignBaseline(L);
+        L->setAccessibleDescription(u"Строка %1"_s.arg(i + 1));
+        ACodeString[i] = L;
+
+        auto *N = new QLabel(QString::number(i + 1), NPanel);
+        N->setFont(L->font());
+        setColor(N, QPalette::WindowText, 0xE9E9E9);
+        N->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        setBackground(N, clWhite);
+        N->setGeometry(0, i * CodeRowHeight, NPanel->width(), CodeRowHeight);
+        alignBaseline(N);
+        N->setAccessibleDescription(u"Номер строки"_s);
+    }
+
+    NextStep = 0;
+    bbStart->setEnabled(true);
+    bbNext->setEnabled(false);
+    bbStop->setEnabled(false);
+    bbPauseAuto->setEnabled(false);
+}
+
+void TForm1::HighlightLine(int n)
+{
+    for (int i = 0; i < ACodeString.size(); ++i) {
+        const bool on = i == n - 1;
+        setBackground(ACodeString[i], on ? clYellow : clWhite);
+        ACodeString[i]->setAccessibleDescription(on ? u"Строка %1, выполняется"_s.arg(i + 1)
+                                                    : u"Строка %1"_s.arg(i + 1));
+    }
+}
+
+QWidget *TForm1::widgetOf(Control) const
+{
+    return z_x;
+}
+
+void TForm1::SetControlText(Control control, const QString &text, bool mark)
+{
+    z_x->setCaption(text);
+    if (mark)
+        MarkWritten(control);
+}
+
+void TForm1::MarkCell(Control control, int state)
+{
+    switch (state) {
+    case -1: setBackground(widgetOf(control), 0x80C2FF); break;
+    case 0: setBackground(widgetOf(control), clInfoBk); break;
+    case 1: setBackground(widgetOf(control), clYellow); break;
+    default: break;
+    }
+}
+
+void TForm1::setCodeLineColor(int index, TColor color)
+{
+    if (index >= 0 && index < ACodeString.size())
+        setColor(ACodeString[index], QPalette::WindowText, color);
+}
+
+void TForm1::screenClear()
+{
+    mOut->clear();
+}
+
+void TForm1::screenAdd(const QString &text)
+{
+    if (mOut->document()->isEmpty())
+        mOut->setPlainText(text);
+    else
+        mOut->appendPlainText(text);
+    mOut->verticalScrollBar()->setValue(mOut->verticalScrollBar()->maximum());
+}
+
+int TForm1::screenCount() const
+{
+    return mOut->document()->isEmpty() ? 0 : mOut->document()->blockCount();
+}
+
+QString TForm1::screenLine(int index) const
+{
+    return mOut->document()->findBlockByNumber(index).text();
+}
+
+void TForm1::setScreenLine(int index, const QString &text)
+{
+    const QTextBlock block = mOut->document()->findBlockByNumber(index);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    if (closing)
+        return DialogResult::Quitting;
+    const QPointer<TForm1> self(this);
+    const bool ok = InputQuery(this, caption, prompt, value);
+    if (!self || closing)
+        return DialogResult::Quitting;
+    return ok ? DialogResult::Ok : DialogResult::Cancel;
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closing ends the program at any moment. A dialog that is still asking must not be
+    // asked again: once the loop is quitting, every dialog would return at once.
+    closing = true;
+    Timer1->setEnabled(false);
+    if (QWidget *dialog = findChild<QWidget *>(u"InputQuery"_s, Qt::FindDirectChildrenOnly)) {
+        dialog->close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+    event->accept();
+}
+
+bool TForm1::timerEnabled() const
+{
+    return Timer1->isEnabled();
+}
+
+void TForm1::setTimerEnabled(bool enabled)
+{
+    Timer1->setEnabled(enabled);
+}
+
+void TForm1::setButtonEnabled(Button button, bool enabled)
+{
+    QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
+    buttons[int(button)]->setEnabled(enabled);
+}

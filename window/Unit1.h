@@ -1,0 +1,88 @@
+#pragma once
+// The one window: the listing, the memory cell of x, the screen and the button bar, with the
+// demonstration engine behind it. Every control is a child of the window and has the
+// objectName that the code calls it by.
+
+#include "engine/step_machine.h"
+
+#include <QList>
+#include <QWidget>
+
+class PageControl;
+class Panel;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class Timer;
+
+class TForm1 : public QWidget, public StepMachine
+{
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The controls, named as the code and the tests know them.
+    PageControl *PageControl1;
+    QWidget *TabSheet1; // "Демонстрация"
+    Panel *Panel7;
+    QLabel *Label4;
+    Panel *Panel8;
+    Panel *NPanel;
+    Panel *Panel1;
+    Panel *CodePanel;
+    Panel *Panel2;
+    QLabel *Label3;
+    QLabel *Label2;
+    Panel *z_x;
+    Panel *Panel5;
+    QLabel *Label8;
+    QPlainTextEdit *mOut;
+    Panel *Panel6;
+    QPushButton *bbStart;
+    QPushButton *bbNext;
+    QPushButton *bbStop;
+    QPushButton *bbAuto;
+    QPushButton *bbPauseAuto;
+    QLabel *Label9;
+    QWidget *TabSheet2;
+    QPlainTextEdit *Memo1;
+    Timer *Timer1;
+
+    // Listing labels; element i shows line i+1.
+    QList<QLabel *> ACodeString;
+
+    // Listing rows are as high as Windows makes a 24-pixel Tahoma line.
+    static constexpr int CodeRowHeight = 29;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+    // Window operations of the engine.
+    void HighlightLine(int n) override;
+    void SetControlText(Control control, const QString &text, bool mark) override;
+    void MarkRead(Control control) override { MarkCell(control, -1); }
+    void MarkIdle(Control control) override { MarkCell(control, 0); }
+    int codeLineCount() const override { return int(ACodeString.size()); }
+    void setCodeLineColor(int index, TColor color) override;
+    void screenClear() override;
+    void screenAdd(const QString &text) override;
+    int screenCount() const override;
+    QString screenLine(int index) const override;
+    void setScreenLine(int index, const QString &text) override;
+    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    bool timerEnabled() const override;
+    void setTimerEnabled(bool enabled) override;
+    void setButtonEnabled(Button button, bool enabled) override;
+
+private:
+    void FormCreate(QObject *Sender);
+    void MarkCell(Control control, int state);
+    void MarkWritten(Control control) { MarkCell(control, 1); }
+
+    void createDemonstrationTab();
+    void createCopyTab();
+    QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
+                              int left, int width);
+    QWidget *widgetOf(Control control) const;
+
+    bool closing = false; // set once the window is closing: no dialog may be asked again
+};

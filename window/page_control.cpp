@@ -1,0 +1,76 @@
+#include "page_control.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+PageControl::PageControl(QWidget *parent)
+    : QWidget(parent), tabs(new QTabBar(this)), pages(new QStackedWidget(this))
+{
+    tabs->setObjectName(QStringLiteral("PageControl1Tabs"));
+    tabs->setFocusPolicy(Qt::NoFocus);
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+
+    const auto step = [this](int delta) {
+        if (tabs->count() > 0)
+            tabs->setCurrentIndex((tabs->currentIndex() + delta + tabs->count()) % tabs->count());
+    };
+    for (const auto &[keys, delta] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [step, d = delta] { step(d); });
+    }
+}
+
+QWidget *PageControl::addPage(const QString &caption, const QString &objectName)
+{
+    auto *page = new QWidget;
+    page->setObjectName(objectName);
+    pages->addWidget(page);
+    tabs->addTab(caption);
+    return page;
+}
+
+void PageControl::setCurrentIndex(int index)
+{
+    tabs->setCurrentIndex(index);
+}
+
+int PageControl::currentIndex() const
+{
+    return tabs->currentIndex();
+}
+
+QRect PageControl::pageRect() const
+{
+    return QRect(PageLeft, PageTop, width() - PageLeft - Margin, height() - PageTop - Margin);
+}
+
+void PageControl::resizeEvent(QResizeEvent *)
+{
+    pages->setGeometry(pageRect());
+    const int h = tabs->sizeHint().height();
+    tabs->setGeometry(2, PageTop + 1 - h, width() - 4, h);
+}
+
+void PageControl::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = pageRect().adjusted(-2, -2, 2, 2);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = tabs->sizeHint();
+    frame.tabBarRect = tabs->geometry();
+    frame.selectedTabRect = tabs->tabRect(tabs->currentIndex()).translated(tabs->pos());
+    p.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}

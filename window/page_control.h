@@ -1,0 +1,35 @@
+#pragma once
+// Tabs over pages, laid out to the pixel: the tab row on top and each page at 4,24 with a
+// 4-pixel margin on the other sides. The tab row takes no focus by Tab; Ctrl+Tab and
+// Ctrl+Shift+Tab switch the pages.
+
+#include <QWidget>
+
+class QStackedWidget;
+class QTabBar;
+
+class PageControl : public QWidget
+{
+public:
+    explicit PageControl(QWidget *parent);
+
+    // A new empty page with the given tab caption.
+    QWidget *addPage(const QString &caption, const QString &objectName);
+    void setCurrentIndex(int index);
+    int currentIndex() const;
+    QTabBar *tabBar() const { return tabs; }
+
+    static constexpr int PageLeft = 4;
+    static constexpr int PageTop = 24;
+    static constexpr int Margin = 4;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QRect pageRect() const;
+
+    QTabBar *tabs;
+    QStackedWidget *pages;
+};
