@@ -73,10 +73,11 @@ protected:
     void setTimerEnabled(bool enabled) override;
     void setButtonEnabled(Button button, bool enabled) override;
 
-private:
-    void FormCreate(QObject *Sender);
     void MarkCell(Control control, int state);
     void MarkWritten(Control control) { MarkCell(control, 1); }
+
+private:
+    void FormCreate(QObject *Sender);
 
     void createDemonstrationTab();
     void createCopyTab();

@@ -1,0 +1,602 @@
+// The real window on the offscreen platform: layout to the pixel, the start state, runs through
+// real clicks and the real modal dialog, colours as painted, focus, the copy tab, fonts and
+// what a screen reader reads.
+
+#include "dialog_driver.h"
+#include "platform/application.h"
+#include "platform/tcolor.h"
+#include "platform/timer.h"
+#include "window/Unit1.h"
+#include "window/page_control.h"
+#include "window/panel.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextBlock>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window with its protected operations reachable, for the few checks that need them.
+class Form : public TForm1
+{
+public:
+    using TForm1::HighlightLine;
+    using TForm1::MarkCell;
+    using TForm1::SetControlText;
+};
+
+const QStringList ProgramText = {
+    u"program lab;"_s, u"var x: integer;"_s, u"begin"_s, u"  write('Введите x: ');"_s,
+    u"  readln(x);"_s, u"  if x mod 2 = 0 then"_s, u"    writeln('Это четное число')"_s,
+    u"  else "_s, u"    writeln('Это нечетное число');"_s, u"end."_s,
+};
+
+const QString Prompt = u"Введите x: "_s;
+const QColor Yellow(255, 255, 0), White(255, 255, 255), Orange(255, 194, 128);
+const QColor Green(0, 128, 0), Maroon(128, 0, 0), Black(0, 0, 0);
+
+QStringList screenLines(const TForm1 &f)
+{
+    QStringList lines;
+    const QTextDocument *doc = f.mOut->document();
+    if (doc->isEmpty())
+        return lines;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines;
+}
+
+QString buttonRow(const TForm1 &f)
+{
+    QString row;
+    for (const QPushButton *b : {f.bbStart, f.bbNext, f.bbStop, f.bbAuto, f.bbPauseAuto})
+        row += b->isEnabled() ? u'1' : u'0';
+    return row;
+}
+
+// How many pixels of a painted widget have exactly this colour.
+int pixelsOf(const QImage &image, const QColor &color)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y).rgb() == color.rgb();
+    return n;
+}
+
+QColor background(QWidget *w)
+{
+    return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
+}
+
+int highlightedLine(const TForm1 &f)
+{
+    int found = 0;
+    for (int i = 0; i < f.ACodeString.size(); ++i) {
+        const QColor c = background(f.ACodeString[i]);
+        if (c == Yellow)
+            found = found ? -1 : i + 1; // -1: more than one
+        else if (c != White)
+            return -2;
+    }
+    return found;
+}
+
+// The text colour of a listing line, as painted: the one candidate with solid pixels.
+QColor textColor(QLabel *line)
+{
+    const QImage image = line->grab().toImage();
+    QColor result;
+    for (const QColor &c : {Green, Maroon, Black}) {
+        if (pixelsOf(image, c) > 10) {
+            if (result.isValid())
+                return QColor(); // two colours: wrong
+            result = c;
+        }
+    }
+    return result;
+}
+
+QColor cellColor(const TForm1 &f)
+{
+    return f.z_x->grab().toImage().pixelColor(4, 4);
+}
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void geometry_data();
+    void geometry();
+    void windowIsFixedAndTitled();
+    void startState();
+    void listingColumns();
+    void fonts();
+    void runByHand_data();
+    void runByHand();
+    void automaticRun();
+    void dialog();
+    void stopRightAfterStart();
+    void highlightAndMarkEdges();
+    void longNumbersFitTheCell_data();
+    void longNumbersFitTheCell();
+    void tabOrder();
+    void copyTab();
+    void screenReader();
+
+private:
+    std::unique_ptr<Form> form;
+};
+
+void WindowTest::init()
+{
+    form = std::make_unique<Form>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowTest::cleanup()
+{
+    form.reset();
+}
+
+void WindowTest::geometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+
+    const struct { const char *name; QRect rect; } rows[] = {
+        {"PageControl1", {0, 0, 906, 541}},
+        {"Демонстрация", {4, 24, 898, 513}},
+        {"TabSheet2", {4, 24, 898, 513}},
+        {"Panel7", {0, 0, 898, 27}},
+        {"Label4", {1, 1, 896, 25}},
+        {"Panel8", {0, 27, 481, 444}},
+        {"NPanel", {1, 1, 30, 442}},
+        {"Panel1", {31, 1, 15, 442}},
+        {"CodePanel", {46, 1, 434, 442}},
+        {"Panel2", {481, 27, 417, 444}},
+        {"Label3", {4, 2, 411, 23}},
+        {"Label2", {147, 37, 25, 29}},
+        {"z_x", {142, 71, 134, 81}},
+        {"Panel5", {1, 177, 415, 266}},
+        {"Label8", {3, 1, 411, 23}},
+        {"mOut", {0, 25, 415, 241}},
+        {"Panel6", {0, 471, 898, 42}},
+        {"bbStart", {0, 1, 81, 40}},
+        {"bbNext", {81, 1, 75, 40}},
+        {"bbStop", {156, 1, 75, 40}},
+        {"bbAuto", {249, 1, 81, 40}},
+        {"bbPauseAuto", {330, 1, 81, 40}},
+        {"Label9", {715, 25, 180, 13}},
+        {"Memo1", {0, 0, 898, 513}},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.name) << QString::fromUtf8(r.name) << r.rect;
+}
+
+void WindowTest::geometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    auto *w = form->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    if (name == u"TabSheet2" || name == u"Демонстрация")
+        QCOMPARE(w->parentWidget()->geometry(), rect); // the page's frame inside the tabs
+    else
+        QCOMPARE(w->geometry(), rect);
+}
+
+void WindowTest::windowIsFixedAndTitled()
+{
+    QCOMPARE(form->windowTitle(), u"Условный оператор. Четное ли число?"_s);
+    QCOMPARE(form->size(), QSize(906, 541));
+    QCOMPARE(form->minimumSize(), QSize(906, 541));
+    QCOMPARE(form->maximumSize(), QSize(906, 541));
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+    QCOMPARE(form->PageControl1->tabBar()->tabText(0), u"Демонстрация"_s);
+    QCOMPARE(form->PageControl1->tabBar()->tabText(1), u"Скопировать текст программы"_s);
+    // Centred on the screen, within what the frame adds.
+    const QPoint off = form->geometry().center() - form->screen()->availableGeometry().center();
+    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4, qPrintable(u"%1,%2"_s.arg(off.x()).arg(off.y())));
+}
+
+void WindowTest::startState()
+{
+    QCOMPARE(highlightedLine(*form), 0);
+    QCOMPARE(form->z_x->caption()->text(), u"?!"_s);
+    QCOMPARE(cellColor(*form), QColor(0xFF, 0xFF, 0xDC)); // tooltip base of the light palette
+    QVERIFY(screenLines(*form).isEmpty());
+    QCOMPARE(buttonRow(*form), u"10010"_s);
+    QVERIFY(!form->Timer1->isEnabled());
+    QCOMPARE(form->Timer1->interval(), 1000);
+    QCOMPARE(form->NextStep, 0);
+    QVERIFY(!form->Auto);
+    QCOMPARE(form->Label4->text(), u"Задание: определить является ли число четным."_s);
+    for (QLabel *l : {form->Label3, form->Label2, form->Label8})
+        QVERIFY(!l->isEnabled());
+    QCOMPARE(form->Label3->text(), u"Память:"_s);
+    QCOMPARE(form->Label8->text(), u"Экран:"_s);
+    QCOMPARE(form->Label2->text(), u"X:"_s);
+    QCOMPARE(background(form->mOut->viewport()), QColor(0xFF, 0xFB, 0xF0));
+    // The button pictures are there, keyed transparent at the bottom-left.
+    for (QPushButton *b : {form->bbStart, form->bbNext, form->bbStop, form->bbAuto, form->bbPauseAuto}) {
+        QCOMPARE(b->iconSize(), QSize(24, 24));
+        const QImage picture = b->icon().pixmap(QSize(24, 24)).toImage();
+        QVERIFY2(!picture.isNull(), qPrintable(b->objectName()));
+        QCOMPARE(picture.pixelColor(0, 23).alpha(), 0);
+        QCOMPARE(picture.pixelColor(12, 12).alpha(), 255);
+    }
+}
+
+void WindowTest::listingColumns()
+{
+    QCOMPARE(form->ACodeString.size(), 10);
+    const QList<QLabel *> numbers = form->NPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(numbers.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        QLabel *line = form->ACodeString[i];
+        QCOMPARE(line->text(), ProgramText[i]); // leading blanks kept
+        QCOMPARE(line->parentWidget(), form->CodePanel);
+        QCOMPARE(line->width(), form->CodePanel->width());
+        QCOMPARE(line->y(), i * TForm1::CodeRowHeight);
+        QVERIFY(line->font().bold());
+        QCOMPARE(line->font().pixelSize(), 24);
+
+        QLabel *number = numbers[i];
+        QCOMPARE(number->text(), QString::number(i + 1));
+        QCOMPARE(number->y(), line->y()); // level with its line
+        QCOMPARE(number->height(), line->height());
+        QVERIFY(number->alignment() & Qt::AlignRight);
+        QCOMPARE(number->font(), line->font());
+        const QImage painted = number->grab().toImage();
+        QVERIFY(pixelsOf(painted, QColor(0xE9, 0xE9, 0xE9)) > 5);
+        QCOMPARE(painted.pixelColor(0, 0), White);
+    }
+    // Indentation shows: line 4 starts further right than line 3.
+    const auto firstInk = [](QLabel *l) {
+        const QImage img = l->grab().toImage();
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (img.pixelColor(x, y) != White)
+                    return x;
+        return -1;
+    };
+    QVERIFY(firstInk(form->ACodeString[3]) > firstInk(form->ACodeString[2]) + 10);
+}
+
+void WindowTest::fonts()
+{
+    // Catches a missing font package: the faces must be the metric twins, not a fallback.
+    QCOMPARE(QFontInfo(form->ACodeString[0]->font()).family(), u"Tahoma"_s);
+    QVERIFY(QFontInfo(form->ACodeString[0]->font()).bold());
+    QCOMPARE(QFontInfo(form->Label4->font()).family(), u"Tahoma"_s);
+    QCOMPARE(QFontInfo(form->mOut->font()).family(), u"Liberation Mono"_s);
+    QCOMPARE(form->mOut->font().pixelSize(), 27);
+    QVERIFY(form->mOut->font().bold());
+    QCOMPARE(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s), 25);
+    // Russian text has glyphs in both faces.
+    QVERIFY(QFontMetrics(form->mOut->font()).inFontUcs4(U'Ч'));
+    QVERIFY(QFontMetrics(form->ACodeString[0]->font()).inFontUcs4(U'Ч'));
+}
+
+void WindowTest::runByHand_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<bool>("even");
+    QTest::newRow("even 4") << u"4"_s << u"4"_s << true;
+    QTest::newRow("odd -3") << u"-3"_s << u"-3"_s << false;
+    QTest::newRow("hex $1F echoed, shows 31") << u"$1F"_s << u"31"_s << false;
+}
+
+void WindowTest::runByHand()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    QFETCH(bool, even);
+    TForm1 &f = *form;
+
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    QCOMPARE(screenLines(f), QStringList{Prompt});
+    QCOMPARE(highlightedLine(f), 4);
+    QCOMPARE(buttonRow(f), u"01101"_s);
+
+    {
+        DialogDriver driver({typed});
+        QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QCOMPARE(driver.unexpected, 0);
+    }
+    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(f.z_x->caption()->text(), cell);
+    QCOMPARE(cellColor(f), Yellow);
+    QCOMPARE(screenLines(f), QStringList{Prompt + typed});
+    for (int i = 5; i <= 8; ++i)
+        QCOMPARE(textColor(f.ACodeString[i]), Black);
+
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QCOMPARE(highlightedLine(f), 6);
+    QCOMPARE(cellColor(f), Orange);
+    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
+    QCOMPARE(textColor(f.ACodeString[6]), Green);
+    QCOMPARE(textColor(f.ACodeString[7]), Maroon);
+    QCOMPARE(textColor(f.ACodeString[8]), Maroon);
+    QCOMPARE(textColor(f.ACodeString[4]), Black);
+
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QCOMPARE(highlightedLine(f), even ? 7 : 9);
+    const QString verdict = even ? u"Это четное число"_s : u"Это нечетное число"_s;
+    QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict}));
+    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
+    QCOMPARE(cellColor(f), Orange);
+
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QCOMPARE(highlightedLine(f), 0);
+    QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict, u"Программа закончена..."_s}));
+    for (int i = 5; i <= 8; ++i)
+        QCOMPARE(textColor(f.ACodeString[i]), Black);
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
+    QCOMPARE(cellColor(f), QColor(0xFF, 0xFF, 0xDC));
+    QCOMPARE(buttonRow(f), u"10010"_s);
+
+    // Disabled buttons do nothing.
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QTest::mouseClick(f.bbStop, Qt::LeftButton);
+    QCOMPARE(screenLines(f).size(), 3);
+}
+
+void WindowTest::automaticRun()
+{
+    TForm1 &f = *form;
+    QTest::mouseClick(f.bbAuto, Qt::LeftButton);
+    QCOMPARE(buttonRow(f), u"00101"_s);
+    QCOMPARE(highlightedLine(f), 4);
+    QVERIFY(f.Timer1->isEnabled());
+
+    // Each tick is the timer's: it switches itself off, the step switches it on again.
+    {
+        DialogDriver driver({u"12"_s});
+        bool timerDuringDialog = true;
+        driver.onOpen = [&](QInputDialog *) { timerDuringDialog = f.Timer1->isEnabled(); };
+        f.Timer1Timer();
+        QVERIFY(driver.done());
+        QVERIFY(!timerDuringDialog);
+    }
+    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(cellColor(f), Yellow);
+    QVERIFY(f.Timer1->isEnabled());
+
+    f.Timer1Timer();
+    QCOMPARE(highlightedLine(f), 6);
+    QCOMPARE(textColor(f.ACodeString[5]), Green);
+    QVERIFY(f.Timer1->isEnabled());
+
+    // Pause and resume: by hand in between, Next enabled.
+    QTest::mouseClick(f.bbPauseAuto, Qt::LeftButton);
+    QVERIFY(!f.Timer1->isEnabled());
+    QCOMPARE(buttonRow(f), u"01101"_s);
+    QTest::mouseClick(f.bbPauseAuto, Qt::LeftButton);
+    QVERIFY(f.Timer1->isEnabled());
+    QCOMPARE(buttonRow(f), u"00101"_s);
+
+    f.Timer1Timer();
+    QCOMPARE(highlightedLine(f), 7);
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"12"_s, u"Это четное число"_s}));
+
+    f.Timer1Timer();
+    QCOMPARE(highlightedLine(f), 0);
+    QVERIFY(!f.Timer1->isEnabled());
+    QVERIFY(!f.Auto);
+    QCOMPARE(buttonRow(f), u"10010"_s);
+    QCOMPARE(screenLines(f).last(), u"Программа закончена..."_s);
+}
+
+void WindowTest::dialog()
+{
+    TForm1 &f = *form;
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    const QString tooLong(300, u'7');
+    DialogDriver driver({u"12 "_s, u"<cancel>"_s, tooLong, u"<accept>"_s, u"8"_s});
+    bool modal = false;
+    driver.onOpen = [&](QInputDialog *d) {
+        modal = d->isModal() && d->windowModality() == Qt::ApplicationModal;
+    };
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, 0);
+    QVERIFY(modal);
+
+    const QString kept(255, u'7'); // the field takes 255 characters
+    QCOMPARE(driver.seen.size(), 5);
+    QCOMPARE(driver.seen[0].caption, u"Ввод целого числа"_s);
+    QCOMPARE(driver.seen[0].prompt, Prompt);
+    QCOMPARE(driver.seen[0].text, QString());
+    QCOMPARE(driver.seen[1].text, u"12 "_s); // refused, shown again, wholly selected
+    QCOMPARE(driver.seen[1].selected, u"12 "_s);
+    QCOMPARE(driver.seen[2].text, u"12 "_s); // Cancel keeps the last confirmed text
+    QCOMPARE(driver.seen[3].text, kept);
+    QCOMPARE(driver.seen[4].text, kept);
+    QCOMPARE(f.z_x->caption()->text(), u"8"_s);
+    QCOMPARE(screenLines(f), QStringList{Prompt + u"8"_s});
+    QVERIFY(!f.findChild<QInputDialog *>()); // the dialog lives only while it asks
+}
+
+void WindowTest::stopRightAfterStart()
+{
+    TForm1 &f = *form;
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    QTest::mouseClick(f.bbStop, Qt::LeftButton);
+    QCOMPARE(screenLines(f), (QStringList{Prompt, u"Программа закончена..."_s}));
+    QCOMPARE(highlightedLine(f), 0);
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
+    QCOMPARE(buttonRow(f), u"10010"_s);
+
+    // Pause right after Start: automatic, Next off, the next step one timer interval later.
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    QCOMPARE(screenLines(f), QStringList{Prompt}); // step 0 cleared the screen
+    QTest::mouseClick(f.bbPauseAuto, Qt::LeftButton);
+    QCOMPARE(buttonRow(f), u"00101"_s);
+    QVERIFY(f.Timer1->isEnabled());
+    QVERIFY(f.Auto);
+}
+
+void WindowTest::highlightAndMarkEdges()
+{
+    Form &f = *form;
+    const struct { int n; int expected; } rows[] = {{1, 1}, {10, 10}, {11, 0}, {0, 0}, {-1, 0}};
+    for (const auto &r : rows) {
+        f.HighlightLine(r.n);
+        QCOMPARE(highlightedLine(f), r.expected);
+    }
+    QCOMPARE(f.ACodeString[0]->text(), u"program lab;"_s);
+
+    f.MarkCell(StepMachine::Control::z_x, -1);
+    QCOMPARE(cellColor(f), Orange);
+    f.MarkCell(StepMachine::Control::z_x, 2); // unknown state: unchanged
+    QCOMPARE(cellColor(f), Orange);
+    f.SetControlText(StepMachine::Control::z_x, u"5"_s, false);
+    QCOMPARE(cellColor(f), Orange);
+    f.SetControlText(StepMachine::Control::z_x, u"6"_s, true);
+    QCOMPARE(cellColor(f), Yellow);
+    QCOMPARE(f.z_x->caption()->text(), u"6"_s);
+}
+
+void WindowTest::longNumbersFitTheCell_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("?! at full size") << u"?!"_s << true;
+    QTest::newRow("five digits at full size") << u"12345"_s << true;
+    QTest::newRow("most negative shrinks") << u"-2147483648"_s << false;
+    QTest::newRow("largest shrinks") << u"2147483647"_s << false;
+}
+
+void WindowTest::longNumbersFitTheCell()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, full);
+    form->SetControlText(StepMachine::Control::z_x, caption, true);
+    QLabel *label = form->z_x->caption();
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->font().pixelSize() == 40, full);
+    QVERIFY(label->font().bold());
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= label->width());
+    QVERIFY(label->geometry().right() < form->z_x->width() - 2); // inside the border
+    // Every digit is painted: maroon ink reaches near both ends of the text.
+    const QImage img = label->grab().toImage();
+    int left = img.width(), right = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixelColor(x, y) == Maroon) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    QVERIFY(right > left);
+    QVERIFY(left >= 0 && right < img.width());
+}
+
+void WindowTest::tabOrder()
+{
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget(), form->mOut);
+
+    const auto tabs = [](int n) {
+        QStringList order;
+        for (int i = 0; i < n; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        return order;
+    };
+    // Only the screen and the enabled buttons, left to right; the tab row takes no focus.
+    QCOMPARE(tabs(3), (QStringList{u"bbStart"_s, u"bbAuto"_s, u"mOut"_s}));
+
+    QTest::mouseClick(form->bbStart, Qt::LeftButton);
+    form->mOut->setFocus();
+    QCOMPARE(tabs(4), (QStringList{u"bbNext"_s, u"bbStop"_s, u"bbPauseAuto"_s, u"mOut"_s}));
+
+    // Ctrl+Tab switches to the copy tab and back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form->PageControl1->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form->PageControl1->currentIndex(), 0);
+}
+
+void WindowTest::copyTab()
+{
+    QPlainTextEdit *memo = form->Memo1;
+    form->PageControl1->setCurrentIndex(1);
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->document()->blockCount(), 10);
+    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(QFontInfo(memo->font()).family(), u"Tahoma"_s);
+    QCOMPARE(memo->font().pixelSize(), 24);
+
+    memo->setFocus();
+    QTest::keyClicks(memo, u"abc"_s);
+    QTest::keyClick(memo, Qt::Key_Delete);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Return);
+    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), ProgramText.join(u'\n'));
+}
+
+void WindowTest::screenReader()
+{
+    const auto text = [](QObject *o, QAccessible::Text t = QAccessible::Name) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
+        return a ? a->text(t) : u"<none>"_s;
+    };
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(text(form->ACodeString[i]), ProgramText[i]);
+    QCOMPARE(text(form->z_x->caption()), u"?!"_s);
+    QCOMPARE(text(form->bbNext), u"Next"_s);
+    QVERIFY(QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);
+    QVERIFY(!QAccessible::queryAccessibleInterface(form->bbStart)->state().disabled);
+
+    {
+        DialogDriver driver({u"7"_s});
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+    }
+    QCOMPARE(text(form->z_x->caption()), u"7"_s);
+    QVERIFY(text(form->ACodeString[4], QAccessible::Description).contains(u"выполняется"_s));
+    QVERIFY(!QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);
+    QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(form->mOut);
+    QVERIFY(screen && screen->textInterface());
+    QCOMPARE(screen->textInterface()->text(0, screen->textInterface()->characterCount()), Prompt + u"7"_s);
+}
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window.moc"
