@@ -357,11 +357,9 @@ void TForm1::setScreenLine(int index, const QString &text)
 
 StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
 {
-    if (closing)
-        return DialogResult::Quitting;
     const QPointer<TForm1> self(this);
     const bool ok = InputQuery(this, caption, prompt, value);
-    if (!self || closing)
+    if (!self || closing) // once quitting, every dialog would return at once
         return DialogResult::Quitting;
     return ok ? DialogResult::Ok : DialogResult::Cancel;
 }

@@ -1,0 +1,148 @@
+// Ending the program while step 1's dialog is asking: the loop must stop asking and the
+// program must end, not show the dialog again forever.
+
+#include "dialog_driver.h"
+#include "platform/application.h"
+#include "platform/timer.h"
+#include "window/Unit1.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "window/panel.h"
+
+using namespace Qt::StringLiterals;
+
+// A hang or a busy loop never returns to the test: a watchdog thread ends the process.
+class Watchdog
+{
+public:
+    explicit Watchdog(int seconds)
+        : thread([this, seconds] {
+              for (int i = 0; i < seconds * 10 && !stop; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              if (!stop) {
+                  std::fputs("FAIL: the program did not end (hang or busy loop)\n", stderr);
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        stop = true;
+        thread.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
+
+class ClosingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endWhileDialogOpen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("application quits, by hand") << u"quit"_s << false;
+        QTest::newRow("application quits, automatic") << u"quit"_s << true;
+        QTest::newRow("window closed, by hand") << u"close"_s << false;
+        QTest::newRow("window closed, automatic") << u"close"_s << true;
+        QTest::newRow("all windows closed") << u"closeAll"_s << false;
+    }
+
+    void endWhileDialogOpen()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, automatic);
+
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        DialogDriver driver({});
+        int dialogs = 0;
+        driver.onOpen = [&](QInputDialog *) {
+            if (++dialogs > 1)
+                return; // shown again: the driver rejects it and the count tells
+            if (how == u"quit")
+                QCoreApplication::quit();
+            else if (how == u"close")
+                form.close();
+            else
+                QApplication::closeAllWindows();
+        };
+
+        QTimer::singleShot(0, &form, [&] {
+            if (automatic) {
+                QTest::mouseClick(form.bbAuto, Qt::LeftButton);
+                form.Timer1Timer(); // the tick that opens the dialog
+            } else {
+                QTest::mouseClick(form.bbStart, Qt::LeftButton);
+                QTest::mouseClick(form.bbNext, Qt::LeftButton);
+            }
+        });
+
+        int status = -1;
+        {
+            Watchdog watchdog(10);
+            status = QApplication::exec();
+        }
+        QCOMPARE(status, 0);
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!form.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+        // The step ended without touching the window: no value, the screen as it was.
+        QCOMPARE(form.NextStep, 1);
+        QCOMPARE(form.z_x->caption()->text(), u"?!"_s);
+        QVERIFY(!form.Timer1->isEnabled());
+    }
+
+    void closeInEveryMode_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("idle") << u"idle"_s;
+        QTest::newRow("by hand") << u"hand"_s;
+        QTest::newRow("automatic, timer on") << u"auto"_s;
+    }
+
+    void closeInEveryMode()
+    {
+        QFETCH(QString, mode);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (mode == u"hand")
+            QTest::mouseClick(form.bbStart, Qt::LeftButton);
+        if (mode == u"auto")
+            QTest::mouseClick(form.bbAuto, Qt::LeftButton);
+        QCOMPARE(form.Timer1->isEnabled(), mode == u"auto");
+
+        QTimer::singleShot(0, &form, [&] { form.close(); });
+        int status = -1;
+        {
+            Watchdog watchdog(10);
+            status = QApplication::exec();
+        }
+        QCOMPARE(status, 0);
+        QVERIFY(!form.Timer1->isEnabled());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    ClosingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_closing.moc"

@@ -1,0 +1,124 @@
+// The window on a real X server: screenshots of the start, of the test of x for an even and an
+// odd number, and of the open dialog, written to the build's screenshots folder for review.
+
+#include "dialog_driver.h"
+#include "platform/application.h"
+#include "window/Unit1.h"
+#include "window/panel.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+class ScreenshotTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs a real X server");
+        QVERIFY(QDir().mkpath(dir()));
+    }
+
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void start()
+    {
+        QCOMPARE(form->windowHandle()->geometry().size(), QSize(906, 541));
+        QCOMPARE(form->windowHandle()->minimumSize(), QSize(906, 541));
+        QCOMPARE(form->windowHandle()->maximumSize(), QSize(906, 541));
+        save(shoot(), u"start"_s);
+    }
+
+    void testOfX_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("even") << u"4"_s << u"step2-even"_s;
+        QTest::newRow("odd") << u"-3"_s << u"step2-odd"_s;
+    }
+
+    void testOfX()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+        {
+            DialogDriver driver({typed});
+            QTest::mouseClick(form->bbNext, Qt::LeftButton);
+            QVERIFY(driver.done());
+        }
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QCOMPARE(form->NextStep, typed == u"4" ? 10 : 20);
+        const QImage shot = shoot();
+        // The highlight on line 6 is painted: yellow at the right end of its row.
+        const QPoint row6 = form->ACodeString[5]->mapTo(form.get(), QPoint(form->ACodeString[5]->width() - 3, 3));
+        QCOMPARE(shot.pixelColor(row6 * shot.devicePixelRatio()), QColor(255, 255, 0));
+        save(shot, name);
+    }
+
+    void dialogOpen()
+    {
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+        QImage shot;
+        QSize dialogSize;
+        DialogDriver driver({u"12"_s});
+        driver.onOpen = [&](QInputDialog *dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(), u"12"_s);
+            if (QTest::qWaitForWindowExposed(dialog)) {
+                QTest::qWait(100);
+                dialogSize = dialog->size();
+                shot = shoot();
+            }
+        };
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.done());
+        QVERIFY(!shot.isNull());
+        QVERIFY(dialogSize.width() > 150);
+        save(shot, u"dialog"_s);
+    }
+
+private:
+    static QString dir() { return QStringLiteral(SCREENSHOT_DIR); }
+
+    // What the X server shows where the window is, dialogs on top included.
+    QImage shoot()
+    {
+        QTest::qWait(50);
+        const QRect r = form->frameGeometry();
+        return form->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    }
+
+    void save(const QImage &image, const QString &name)
+    {
+        QVERIFY(!image.isNull());
+        const QString file = dir() + u'/' + name + u".png"_s;
+        QVERIFY2(image.save(file), qPrintable(file));
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+int main(int argc, char **argv)
+{
+    Application app(argc, argv);
+    ScreenshotTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_screenshots.moc"
