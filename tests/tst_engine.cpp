@@ -94,6 +94,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.prefills, QStringList{QString()});
     QCOMPARE(w.NextStep, 2);
     QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
+    QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
     QCOMPARE(w.highlighted, 6);
@@ -101,6 +102,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.lineColors, colorsAfterTest(even));
     QCOMPARE(w.NextStep, even ? 10 : 20);
     QCOMPARE(w.screen.size(), 1);
+    QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
     QCOMPARE(w.highlighted, even ? 7 : 9);
