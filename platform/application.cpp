@@ -12,8 +12,8 @@ using namespace Qt::StringLiterals;
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(u"if-demo"_s);
-    setApplicationDisplayName(u"Условный оператор"_s);
-    setDesktopFileName(u"if-demo"_s);
+    // No display name: Qt would append it to every window title on the title bar.
+    setDesktopFileName(u"org.example.IfDemo"_s); // the desktop entry's name, less ".desktop"
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s)) {
         setStyle(fusion);
         setPalette(fusion->standardPalette());

@@ -63,9 +63,12 @@ void alignBaseline(QLabel *label)
 }
 
 // A picture whose bottom-left pixel's colour is transparent, at 1x and, where drawn, 2x.
+// Qt takes the picture of the nearest ratio, so at 1.25 or 1.5 it would blow up the 1x one:
+// for the ratios between, the 2x picture, made transparent first, is scaled down.
 QIcon keyedIcon(const QString &name)
 {
     QIcon icon;
+    QImage large;
     for (const auto &[suffix, ratio] : {std::pair{u""_s, 1.0}, std::pair{u"@2x"_s, 2.0}}) {
         const QImage image(u":/pictures/"_s + name + suffix + u".bmp"_s);
         if (image.isNull())
@@ -75,7 +78,16 @@ QIcon keyedIcon(const QString &name)
             image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
         pixmap.setDevicePixelRatio(ratio);
         icon.addPixmap(pixmap);
+        if (ratio == 2.0)
+            large = pixmap.toImage();
     }
+    if (!large.isNull())
+        for (qreal ratio : {1.25, 1.5, 1.75}) {
+            const QSize size = (QSizeF(large.size()) / 2 * ratio).toSize();
+            QPixmap pixmap = QPixmap::fromImage(large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            pixmap.setDevicePixelRatio(ratio);
+            icon.addPixmap(pixmap);
+        }
     return icon;
 }
 

@@ -70,20 +70,22 @@ void Panel::resizeEvent(QResizeEvent *)
 
 void Panel::paintEvent(QPaintEvent *)
 {
+    // Lines are filled one-pixel rectangles on the outermost pixels: a pen's line straddles
+    // the pixel edge, and at a scale of 2 it comes out half as thick and half a pixel off.
     QPainter p(this);
-    QRect r = rect().adjusted(0, 0, -1, -1);
+    const auto frame = [&p](QRect r, const QColor &topLeft, const QColor &bottomRight) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, topLeft);
+        p.fillRect(r.left(), r.top(), 1, r.height(), topLeft);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, bottomRight);
+        p.fillRect(r.right(), r.top(), 1, r.height(), bottomRight);
+    };
+    QRect r = rect();
     if (bevel == Bevel::Raised) {
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        frame(r, palette().color(QPalette::Light), palette().color(QPalette::Dark));
         r.adjust(1, 1, -1, -1);
     }
     if (singleLine) {
         r.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawRect(r);
+        frame(r, palette().color(QPalette::Dark), palette().color(QPalette::Dark));
     }
 }
