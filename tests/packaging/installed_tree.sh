@@ -1,0 +1,42 @@
+# Checks an installed tree of if-demo (sourced by install.sh and deb.sh).
+# check_tree PREFIX VERSION: the program, one valid desktop entry, valid software-centre data
+# naming that entry, the icon in the hicolor theme at every size, the licence.
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Width and height of a PNG, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
+
+check_tree() {
+  local prefix=$1 version=$2
+  [ -x "$prefix/bin/if-demo" ] || fail "no program at $prefix/bin/if-demo"
+
+  local entries=("$prefix"/share/applications/*.desktop)
+  [ ${#entries[@]} = 1 ] && [ -f "${entries[0]}" ] || fail "expected one desktop entry, found: ${entries[*]}"
+  local entry=${entries[0]} id
+  id=$(basename "$entry" .desktop)
+  desktop-file-validate "$entry" || fail "desktop entry $entry is not valid"
+  grep -qx 'Exec=if-demo' "$entry" || fail "desktop entry does not start if-demo"
+  grep -qx 'Icon=if-demo' "$entry" || fail "desktop entry does not name the icon if-demo"
+  grep -qx 'Terminal=false' "$entry" || fail "desktop entry asks for a terminal"
+  grep -qx 'Categories=Education;ComputerScience;' "$entry" || fail "desktop entry categories"
+
+  local metainfo=$prefix/share/metainfo/$id.metainfo.xml
+  [ -f "$metainfo" ] || fail "no $metainfo beside desktop entry $id.desktop"
+  # Exits non-zero on a warning too.
+  appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "metainfo does not launch $id.desktop"
+  local release
+  release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+  [ "$release" = "$version" ] || fail "metainfo's latest release is $release, the program is $version"
+
+  local size icon
+  for size in 16 24 32 48 64 128; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/if-demo.png
+    [ -f "$icon" ] || fail "no icon $icon"
+    [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
+  done
+  grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/if-demo.svg" || fail "no scalable icon"
+  grep -q 'MIT License' "$prefix/share/doc/if-demo/copyright" || fail "no licence"
+}
