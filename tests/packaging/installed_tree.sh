@@ -27,6 +27,8 @@ check_tree() {
   appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $id.desktop"
+  # The tree as a software centre reads it: the entry that the metainfo launches is there.
+  appstreamcli validate-tree --no-net "$prefix" || fail "$prefix as a tree is not valid"
   local release
   release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$release" = "$version" ] || fail "metainfo's latest release is $release, the program is $version"
