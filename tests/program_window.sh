@@ -2,6 +2,7 @@
 # The program itself on an X server: it maps one 906x541 window with the right title, whose
 # size hints forbid resizing, and it stays up until it is told to go.
 set -euo pipefail
+export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 program=$1
 title='Условный оператор. Четное ли число?'
 
