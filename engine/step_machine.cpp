@@ -28,7 +28,9 @@ void StepMachine::RunStep()
         x_x = NoValue;
         QString value;
         do {
+            asking = true;
             const DialogResult answer = inputQuery(u"Ввод целого числа"_s, u"Введите x: "_s, value);
+            asking = false;
             if (answer == DialogResult::Quitting)
                 return; // the program is ending: leave the window alone
             if (answer == DialogResult::Ok)
@@ -82,6 +84,8 @@ void StepMachine::RunStep()
 
 void StepMachine::bbStartClick(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     setButtons(false, true, true, false, true);
     HighlightLine(0);
     Auto = false;
@@ -91,11 +95,15 @@ void StepMachine::bbStartClick(QObject *)
 
 void StepMachine::bbNextClick(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     RunStep();
 }
 
 void StepMachine::bbAutoClick(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     setButtons(false, false, true, false, true);
     Auto = true;
     NextStep = 0;
@@ -105,6 +113,8 @@ void StepMachine::bbAutoClick(QObject *)
 
 void StepMachine::bbPauseAutoClick(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     if (Auto) {
         Auto = false;
         if (timerEnabled())
@@ -119,12 +129,16 @@ void StepMachine::bbPauseAutoClick(QObject *)
 
 void StepMachine::Timer1Timer(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     setTimerEnabled(false);
     RunStep();
 }
 
 void StepMachine::bbStopClick(QObject *)
 {
+    if (asking)
+        return; // step 1 is still waiting for its input
     setTimerEnabled(false);
     Auto = false;
     NextStep = 0;

@@ -60,4 +60,9 @@ protected:
 
 private:
     void setButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+
+    // Step 1 is waiting for its input dialog. The window's events still come meanwhile: a
+    // click queued behind the key that closes the dialog reaches the window before step 1
+    // goes on, and must not start a handler in the middle of the step.
+    bool asking = false;
 };
