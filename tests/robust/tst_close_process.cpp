@@ -3,6 +3,7 @@
 // whole run. "Close" is the window manager's request (WM_DELETE_WINDOW). Every time the
 // program either ends at once with status 0, or, where the dialog blocks the window, stays
 // and keeps answering without using the processor; never a hang, a crash or a busy loop.
+// And a click given right behind OK, which only a real X server delivers in that order.
 //
 // Where the controls are is read from a TForm1 made here, so the clicks follow the layout.
 
@@ -59,6 +60,7 @@ private slots:
     void initTestCase();
     void closeAtMoment_data();
     void closeAtMoment();
+    void nextRightAfterOk();
     void cleanup();
 
 private:
@@ -226,6 +228,35 @@ void CloseProcessTest::closeAtMoment()
     const QString output = programOutput();
     QVERIFY2(program->exitStatus() == QProcess::NormalExit, qPrintable(u"the program crashed:\n"_s + output));
     QVERIFY2(program->exitCode() == 0, qPrintable(u"exit status %1:\n"_s.arg(program->exitCode()) + output));
+}
+
+// OK (Return) and a click on Next in one quick burst: the click reaches the program while
+// step 1 still waits for its dialog to return. It must not start step 1 again inside
+// itself (which asked a second time and echoed both numbers). Only some bursts land in that
+// moment; the others are a plain Next after step 1, which performs step 2.
+void CloseProcessTest::nextRightAfterOk()
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QVERIFY2(startProgram(), "the program's window did not come up");
+        const qint64 pid = program->processId();
+        x->click(mainWindow, startAt);
+        QVERIFY2(waitForPixel(lineAt[3], yellow, EndBoundMs), "Start did not start a run");
+        x->click(mainWindow, nextAt);
+        const unsigned long dialog = x->waitForWindow(pid, DialogTitle, WindowBoundMs);
+        QVERIFY2(dialog, "the input dialog did not come up");
+        x->type(dialog, u"4"_s);
+        QThread::msleep(100);
+        x->pressReturnThenClick(dialog, mainWindow, nextAt);
+        // Step 1 is over when its line or the next one is highlighted; give the burst time.
+        QThread::msleep(500);
+        QVERIFY2(!x->findWindow(pid, DialogTitle), "the click started step 1 again: a second dialog asks");
+        QVERIFY2(x->pixel(mainWindow, lineAt[4]) == yellow || x->pixel(mainWindow, lineAt[5]) == yellow,
+                 "neither step 1 nor step 2 shows");
+        x->requestClose(mainWindow);
+        QVERIFY2(program->waitForFinished(EndBoundMs), "the program did not end after the close: a hang");
+        QCOMPARE(program->exitCode(), 0);
+        program.reset();
+    }
 }
 
 int main(int argc, char **argv)

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -115,7 +116,7 @@ public:
     QStringList log;
     int fired = 0;
     // What was tried, for the report.
-    int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, ticks = 0, dialogs = 0,
+    int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, clicksClosing = 0, ticks = 0, dialogs = 0,
         accepted = 0, refused = 0, cancelled = 0, longTexts = 0, runsEnded = 0;
 
 private:
@@ -128,6 +129,7 @@ private:
     bool busy = false;      // one of our clicks or ticks is still running
     bool answering = false; // an answer to the dialog is being given
     bool finishing = false;
+    bool closingClick = false; // a click is being given as the dialog closes
 
     // The input loop as the rules say it goes on.
     QString expectedPrefill; // the last text confirmed with OK in this step 1
@@ -168,6 +170,13 @@ private:
         QTimer::singleShot(0, this, &Driver::pump); // keeps going inside a dialog's loop too
 
         QWidget *dialog = openDialog();
+        if (dialog && closingClick) {
+            // The click has started step 1 again inside the step: end it all.
+            fail(u"a click as the dialog closed started step 1 again"_s);
+            form.close(); // no dialog may ask again
+            dialog->close();
+            return;
+        }
         if (dialog ? answering : busy)
             return; // within one of our answers, or a dialog has just closed and its step goes on
         if (!dialog && awaitingOutcome && !checkAcceptance())
@@ -613,6 +622,27 @@ private:
                 fail(u"OK did not close the dialog"_s);
                 return;
             }
+            if (chance(10)) {
+                // A click that comes at once, before the dialog's loop has ended (under X, a
+                // click queued behind the Return key): step 1 is still going on, so the click
+                // must be dropped as one under the open dialog is.
+                const int i = int(below(5));
+                log << u"click %1 as the dialog closes"_s.arg(QLatin1String(buttonNames[i]));
+                ++clicksClosing;
+                const Snapshot before = snapshot();
+                closingClick = true;
+                clickThroughWindow(buttons[i]);
+                closingClick = false;
+                if (finishing) {
+                    answering = false;
+                    return;
+                }
+                if (snapshot() != before || openDialog()) {
+                    answering = false;
+                    fail(u"a click as the dialog closed acted in the middle of step 1"_s);
+                    return;
+                }
+            }
             expectedPrefill = text;
             pendingValue = reference::toInt(text);
             pendingCancel = false;
@@ -715,18 +745,20 @@ void RandomEventsTest::randomEvents()
         if (out.open(QIODevice::WriteOnly | QIODevice::Text))
             out.write((driver.log.join(u'\n') + u'\n').toUtf8());
         const QStringList last = driver.log.mid(qMax(0, driver.log.size() - 40));
-        qWarning().noquote() << u"seed %1, event %2 of %3; replay: IFDEMO_SEED=%1 IFDEMO_EVENTS=%3 %4\n"
+        qWarning().noquote() << u"seed %1, event %2 of %3; replay: IFDEMO_SEED=%1 IFDEMO_EVENTS=%3 %4 randomEvents\n"
                                 u"all events in %5; the last ones:\n  %6"_s
                                     .arg(seed).arg(driver.fired).arg(events)
-                                    .arg(QCoreApplication::applicationFilePath(), file, last.join(u"\n  "_s));
+                                    .arg(QCoreApplication::applicationFilePath(), QDir::current().absoluteFilePath(file),
+                                         last.join(u"\n  "_s));
         QFAIL(qPrintable(failure));
     }
     qInfo().noquote() << u"seed %1: %2 events in %3 ms: %4 clicks on enabled buttons, %5 on disabled ones, "
-                         u"%6 under the dialog, %7 ticks; %8 answers (%9 numbers accepted, %10 texts refused, "
-                         u"%11 cancelled, %12 past the 255 limit); %13 runs ended"_s
+                         u"%6 under the dialog, %7 as it closed, %8 ticks; %9 answers (%10 numbers accepted, "
+                         u"%11 texts refused, %12 cancelled, %13 past the 255 limit); %14 runs ended"_s
                              .arg(seed).arg(driver.fired).arg(ms).arg(driver.clicksEnabled).arg(driver.clicksDisabled)
-                             .arg(driver.clicksBlocked).arg(driver.ticks).arg(driver.dialogs).arg(driver.accepted)
-                             .arg(driver.refused).arg(driver.cancelled).arg(driver.longTexts).arg(driver.runsEnded);
+                             .arg(driver.clicksBlocked).arg(driver.clicksClosing).arg(driver.ticks).arg(driver.dialogs)
+                             .arg(driver.accepted).arg(driver.refused).arg(driver.cancelled).arg(driver.longTexts)
+                             .arg(driver.runsEnded);
     QVERIFY(driver.fired >= events);
 }
 

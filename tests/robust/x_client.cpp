@@ -129,6 +129,21 @@ void XClient::pressReturn(unsigned long window)
     key(XK_Return);
 }
 
+void XClient::pressReturnThenClick(unsigned long focusWindow, unsigned long window, QPoint pos)
+{
+    focus(focusWindow);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, pos.x(), pos.y(), &x, &y, &child);
+    const KeyCode code = XKeysymToKeycode(display, XK_Return);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XSync(display, False);
+}
+
 void XClient::requestClose(unsigned long window)
 {
     XEvent event{};

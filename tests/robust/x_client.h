@@ -29,6 +29,9 @@ public:
     // Key presses into the window that has the keyboard focus: Latin-1 text, then keys.
     void type(unsigned long window, const QString &text);
     void pressReturn(unsigned long window);
+    // Return into the focused window and a click on another at once, in one burst, as a
+    // quick hand gives them: the program reads both before it has acted on the first.
+    void pressReturnThenClick(unsigned long focusWindow, unsigned long window, QPoint pos);
 
     // The window manager's close request.
     void requestClose(unsigned long window);
