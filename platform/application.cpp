@@ -1,9 +1,12 @@
 #include "application.h"
 
+#include "picture.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -22,7 +25,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addFile(u":/icons/if-demo-%1.png"_s.arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.png"_s.arg(size))));
     setWindowIcon(icon);
 }
 

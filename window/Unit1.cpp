@@ -3,6 +3,7 @@
 #include "page_control.h"
 #include "panel.h"
 #include "platform/input_query.h"
+#include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 
@@ -70,7 +71,7 @@ QIcon keyedIcon(const QString &name)
     QIcon icon;
     QImage large;
     for (const auto &[suffix, ratio] : {std::pair{u""_s, 1.0}, std::pair{u"@2x"_s, 2.0}}) {
-        const QImage image(u":/pictures/"_s + name + suffix + u".bmp"_s);
+        const QImage image = readPicture(u":/pictures/"_s + name + suffix + u".bmp"_s);
         if (image.isNull())
             continue;
         QPixmap pixmap = QPixmap::fromImage(image);

@@ -1,0 +1,50 @@
+// The program's own pictures read as what they are, without asking the image plugins: a
+// program that only shows its own PNG and BMP files must not load a JPEG decoder to do so.
+
+#include "platform/picture.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsOwnPictures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128})
+            QTest::newRow(qPrintable(u"icon %1"_s.arg(size))) << u":/icons/if-demo-%1.png"_s.arg(size) << size;
+        for (const QString &name : {u"start"_s, u"next"_s, u"stop"_s, u"auto"_s, u"pause"_s}) {
+            QTest::newRow(qPrintable(name)) << u":/pictures/%1.bmp"_s.arg(name) << 24;
+            QTest::newRow(qPrintable(name + u"@2x"_s)) << u":/pictures/%1@2x.bmp"_s.arg(name) << 48;
+        }
+    }
+
+    void readsOwnPictures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        const QImage image = readPicture(file);
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.size(), QSize(size, size));
+    }
+
+    void loadsNoImagePlugin()
+    {
+        QFile maps(u"/proc/self/maps"_s);
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps to read the loaded libraries from");
+        for (const QString &file : {u":/icons/if-demo-48.png"_s, u":/pictures/start.bmp"_s})
+            QVERIFY(!readPicture(file).isNull());
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+    }
+};
+
+QTEST_MAIN(TestPicture)
+#include "tst_picture.moc"
