@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
         setPalette(fusion->standardPalette());
     }
     loadFonts();
+
+    // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,
+    // which would start a thread per core for fills this small and wake each of them 30 s
+    // later to end it. One helper that stays asleep does the same work and never wakes.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
