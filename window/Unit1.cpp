@@ -370,6 +370,8 @@ void TForm1::setScreenLine(int index, const QString &text)
 
 StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
 {
+    // The step's highlight shows now, not only once the dialog has been built and shown.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     const QPointer<TForm1> self(this);
     const bool ok = InputQuery(this, caption, prompt, value);
     if (!self || closing) // once quitting, every dialog would return at once
