@@ -280,7 +280,7 @@ struct Process
     {
         if (pid <= 0)
             return;
-        kill(pid, SIGTERM);
+        kill(-pid, SIGTERM);
         for (int i = 0; i < 300; ++i) {
             int status;
             if (waitpid(pid, &status, WNOHANG) != 0) {
@@ -289,7 +289,7 @@ struct Process
             }
             usleep(10000);
         }
-        kill(pid, SIGKILL);
+        kill(-pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         pid = 0;
     }
@@ -303,6 +303,7 @@ Process spawn(const std::string &path)
     if (p.pid < 0)
         fail("fork failed");
     if (p.pid == 0) {
+        setpgid(0, 0); // its own group, so that stop() ends whatever it started too
         execl(path.c_str(), path.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -371,7 +372,13 @@ public:
     Frame click(Button b, const std::function<bool(size_t)> &ready = nullptr)
     {
         static const int left[] = {0, 81, 156, 249, 330}, width[] = {81, 75, 75, 81, 81};
-        XTestFakeMotionEvent(s.dpy, -1, w.x + 4 + left[b] + width[b] / 2, w.y + 24 + 471 + 1 + 20, CurrentTime);
+        return clickAt(4 + left[b] + width[b] / 2, 24 + 471 + 1 + 20, ready);
+    }
+
+    // Clicks at x,y of the client area: pointer there, press, release, each left to paint.
+    Frame clickAt(int x, int y, const std::function<bool(size_t)> &ready = nullptr)
+    {
+        XTestFakeMotionEvent(s.dpy, -1, w.x + x, w.y + y, CurrentTime);
         settle();
         XTestFakeButtonEvent(s.dpy, 1, True, CurrentTime);
         settle();
@@ -508,7 +515,7 @@ std::string verdict(bool met)
 struct Options
 {
     std::string program, floor;
-    int startRuns = 11;
+    int startRuns = 15;
     int handRuns = 100;
     int autoRuns = 10;
     double idleMs = 10000;
@@ -545,13 +552,15 @@ struct Start
 {
     double mapped, firstFrame;
     Memory memory;
+    double cpuMs; // of all threads, once shown
 };
 
 Start measureStart(Server &s, const std::string &path)
 {
     Shown w = launch(s, path);
     s.sleep(SettleMs);
-    Start r{w.mapped - w.process.start, w.firstFrame - w.process.start, memoryOf(w.process.pid)};
+    Start r{w.mapped - w.process.start, w.firstFrame - w.process.start, memoryOf(w.process.pid),
+            spentBetween({}, usageOf(w.process.pid)).cpuMs};
     w.process.stop();
     s.sleep(100); // let the server forget the window before the next start
     return r;
@@ -573,11 +582,19 @@ std::string valueFor(int i)
     return text;
 }
 
+std::string loadAverage()
+{
+    std::string one;
+    std::ifstream("/proc/loadavg") >> one;
+    return one;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const Options o = parse(argc, argv);
+    const std::string loadBefore = loadAverage();
     Server s;
     std::vector<Row> rows;
 
@@ -621,6 +638,10 @@ int main(int argc, char **argv)
                     fmt("%.1f", best(pick(floorStarts, frameOf))) + " – " + fmt("%.1f", worst(pick(floorStarts, frameOf))),
                     fmt("%.1f", best(pick(programStarts, frameOf))) + " – " + fmt("%.1f", worst(pick(programStarts, frameOf))),
                     "", "", ""});
+    const auto cpuOf = [](const Start &r) { return r.cpuMs; };
+    const double floorCpu = median(pick(floorStarts, cpuOf)), programCpu = median(pick(programStarts, cpuOf));
+    rows.push_back({"start-up: CPU time of all threads once shown, median (ms)", fmt("%.1f", floorCpu),
+                    fmt("%.1f", programCpu), fmt("%.2f×", programCpu / floorCpu), "", ""});
     rows.push_back({"resident memory once shown, median (MiB)", fmt("%.1f", floorRss), fmt("%.1f", programRss),
                     fmt("%.2f×", programRss / floorRss), "≤ 1.10×", verdict(programRss <= 1.1 * floorRss)});
     rows.push_back({"– of it private (anonymous) / mapped files (MiB)",
@@ -633,6 +654,18 @@ int main(int argc, char **argv)
     Shown floor = launch(s, o.floor);
     s.sleep(1000);
     const Spent floorIdle = idle(s, floor.process.pid, o.idleMs);
+    // What the toolkit's input dialog costs, shown once and answered in the floor.
+    Memory floorAfterDialog;
+    {
+        Driver f(s, floor);
+        const size_t mark = s.events.size();
+        f.clickAt(906 / 2, 541 / 2, [&](size_t m) { return bool(f.dialogSince(m)); });
+        f.focus(*f.dialogSince(mark));
+        f.type("5");
+        f.enter();
+        s.sleep(SettleMs);
+        floorAfterDialog = memoryOf(floor.process.pid);
+    }
     floor.process.stop();
     s.sleep(100);
 
@@ -653,6 +686,7 @@ int main(int argc, char **argv)
                                  "Next → step 2", "Next → step 10 or 20", "Next → step 70 (Stop)"};
     const auto dialogShown = [&](size_t m) { return bool(d.dialogSince(m)); };
     note("runs by hand: %d\n", o.handRuns);
+    Memory afterFirstRun;
     for (int i = 0; i < o.handRuns; ++i) {
         latency[kinds[0]].push_back(d.click(Driver::Start).last - d.input);
         const size_t mark = s.events.size();
@@ -664,9 +698,16 @@ int main(int argc, char **argv)
             latency[kinds[k]].push_back(d.click(Driver::Next).last - d.input);
         if (!program.process.alive())
             fail("the program ended during the runs by hand");
+        if (i == 0) {
+            s.sleep(SettleMs);
+            afterFirstRun = memoryOf(program.process.pid);
+        }
     }
     s.sleep(SettleMs);
     const Memory afterRuns = memoryOf(program.process.pid);
+    rows.push_back({"resident memory after one input dialog (floor) / one run by hand (MiB)",
+                    fmt("%.1f", floorAfterDialog.rss), fmt("%.1f", afterFirstRun.rss),
+                    fmt("%.2f×", afterFirstRun.rss / floorAfterDialog.rss), "", ""});
     rows.push_back({"resident memory after " + std::to_string(o.handRuns) + " runs by hand (MiB)", "",
                     fmt("%.1f", afterRuns.rss), fmt("%.2f×", afterRuns.rss / floorRss), "≤ 1.10×",
                     verdict(afterRuns.rss <= 1.1 * floorRss)});
@@ -679,13 +720,15 @@ int main(int argc, char **argv)
     // first paint of the next; step 1 ends with Enter in its dialog. The first run waits in
     // the dialog for the idle span before it is answered.
     note("automatic runs: %d\n", o.autoRuns);
+    const char *const steps[] = {"0 → 1", "1 → 2", "2 → 10 or 20", "10 or 20 → 70"};
+    std::map<std::string, std::vector<double>> pauses;
     std::vector<double> pacing;
     Spent dialogIdle;
     for (int i = 0; i < o.autoRuns; ++i) {
         const Frame step0 = d.click(Driver::Auto);
         const size_t mark = s.events.size();
         const Frame step1 = d.nextFrame(dialogShown);
-        pacing.push_back(step1.first - step0.last);
+        pauses[steps[0]].push_back(step1.first - step0.last);
         d.focus(*d.dialogSince(mark));
         if (i == 0) {
             s.sleep(1000);
@@ -693,25 +736,32 @@ int main(int argc, char **argv)
         }
         d.type(valueFor(i + 1));
         Frame previous = d.enter();
-        for (int k = 0; k < 3; ++k) { // steps 2, 10 or 20, and 70
+        for (int k = 1; k < 4; ++k) {
             const Frame step = d.nextFrame();
-            pacing.push_back(step.first - previous.last);
+            pauses[steps[k]].push_back(step.first - previous.last);
             previous = step;
         }
     }
+    for (const auto &[step, v] : pauses)
+        pacing.insert(pacing.end(), v.begin(), v.end());
     rows.push_back({"automatic run waiting in step 1's dialog, " + idleTitle + ": wake-ups / CPU ms", "",
                     spentText(dialogIdle), "", "", ""});
     const double pacingMedian = median(pacing), pacingWorst = worst(pacing), pacingBest = best(pacing);
-    rows.push_back({"pacing of " + std::to_string(pacing.size()) + " automatic steps: median (ms)", "",
+    rows.push_back({"pacing, " + std::to_string(pacing.size()) + " pauses of automatic runs: median (ms)", "",
                     fmt("%.1f", pacingMedian), "", "1000 ± 2", verdict(std::fabs(pacingMedian - 1000) <= 2)});
     const double farthest = std::max(std::fabs(pacingWorst - 1000), std::fabs(pacingBest - 1000));
     rows.push_back({"pacing: shortest – longest (ms)", "", fmt("%.1f", pacingBest) + " – " + fmt("%.1f", pacingWorst),
                     "", "1000 ± 10", verdict(farthest <= 10)});
+    for (const char *step : steps)
+        rows.push_back({std::string("– pause, step ") + step + ", median / longest (ms)", "",
+                        fmt("%.1f", median(pauses[step])) + " / " + fmt("%.1f", worst(pauses[step])), "", "", ""});
 
     for (const char *kind : kinds) {
         const auto &v = latency[kind];
         rows.push_back({std::string("step latency: ") + kind + ", median / worst (ms)", "",
                         fmt("%.1f", median(v)) + " / " + fmt("%.1f", worst(v)), "", "< 16", verdict(worst(v) < 16)});
+        if (kind == kinds[1])
+            rows.push_back({"– of it the first dialog of the program's life (ms)", "", fmt("%.1f", v.front()), "", "", ""});
     }
 
     program.process.stop();
@@ -720,6 +770,7 @@ int main(int argc, char **argv)
     for (const Row &r : rows)
         std::printf("| %s | %s | %s | %s | %s | %s |\n", r.what.c_str(), r.floor.c_str(), r.program.c_str(),
                     r.ratio.c_str(), r.target.c_str(), r.verdict.c_str());
+    std::printf("\nLoad average (1 min) at the start and the end: %s, %s.\n", loadBefore.c_str(), loadAverage().c_str());
     if (d.focusGiven)
         std::printf("\nThe dialog was given the keyboard by the probe %d times (no window manager).\n", d.focusGiven);
     return 0;
