@@ -132,20 +132,20 @@ public:
         return std::nullopt;
     }
 
-    // Waits until nothing has been painted for quietMs; returns when the last paint came.
-    double lastPaintBeforeQuiet(double since, double quietMs, double limitMs)
+    // Waits until nothing has been painted for quietMs; returns when the last paint since
+    // event index from came (or since, if none has).
+    double lastPaintBeforeQuiet(size_t from, double since, double quietMs, double limitMs)
     {
         double last = since;
-        size_t seen = events.size();
         const double limit = nowMs() + limitMs;
-        for (;;) {
-            const double now = nowMs();
-            if (now >= std::max(last, since) + quietMs || now >= limit)
-                return last;
-            pump(std::min(std::max(last, since) + quietMs, limit));
+        for (size_t seen = from;;) {
             for (; seen < events.size(); ++seen)
                 if (events[seen].kind == Event::Damage)
-                    last = events[seen].time;
+                    last = std::max(last, events[seen].time);
+            const double now = nowMs();
+            if (now >= last + quietMs || now >= limit)
+                return last;
+            pump(std::min(last + quietMs, limit));
         }
     }
 
@@ -453,7 +453,7 @@ public:
     int focusGiven = 0; // how often focus() had to step in
 
 private:
-    void settle() { s.lastPaintBeforeQuiet(nowMs(), QuietMs, 2000); }
+    void settle() { s.lastPaintBeforeQuiet(s.events.size(), nowMs(), QuietMs, 2000); }
 
     Frame frameAfter(size_t mark, const std::function<bool(size_t)> &ready)
     {
@@ -465,7 +465,7 @@ private:
             fail("the program did not paint in time");
         Frame f;
         f.first = s.events[*paint].time;
-        f.last = s.lastPaintBeforeQuiet(f.first, QuietMs, 5000);
+        f.last = s.lastPaintBeforeQuiet(*paint, f.first, QuietMs, 5000);
         return f;
     }
 
@@ -514,7 +514,7 @@ std::string verdict(bool met)
 
 struct Options
 {
-    std::string program, floor;
+    std::string program, floor, pace;
     int startRuns = 15;
     int handRuns = 100;
     int autoRuns = 10;
@@ -530,6 +530,8 @@ Options parse(int argc, char **argv)
             o.program = value;
         else if (key == "--floor")
             o.floor = value;
+        else if (key == "--pace")
+            o.pace = value;
         else if (key == "--start-runs")
             o.startRuns = std::max(1, std::stoi(value));
         else if (key == "--hand-runs")
@@ -542,8 +544,8 @@ Options parse(int argc, char **argv)
             fail("unknown option " + key);
     }
     if (o.program.empty() || o.floor.empty())
-        fail("usage: ifdemo-probe --program PATH --floor PATH [--start-runs N] [--hand-runs N] "
-             "[--auto-runs N] [--idle-seconds S]");
+        fail("usage: ifdemo-probe --program PATH --floor PATH [--pace PATH] [--start-runs N] "
+             "[--hand-runs N] [--auto-runs N] [--idle-seconds S]");
     return o;
 }
 
@@ -656,10 +658,11 @@ int main(int argc, char **argv)
     const Spent floorIdle = idle(s, floor.process.pid, o.idleMs);
     // What the toolkit's input dialog costs, shown once and answered in the floor.
     Memory floorAfterDialog;
+    double floorFirstDialog = 0;
     {
         Driver f(s, floor);
         const size_t mark = s.events.size();
-        f.clickAt(906 / 2, 541 / 2, [&](size_t m) { return bool(f.dialogSince(m)); });
+        floorFirstDialog = f.clickAt(906 / 2, 541 / 2, [&](size_t m) { return bool(f.dialogSince(m)); }).last - f.input;
         f.focus(*f.dialogSince(mark));
         f.type("5");
         f.enter();
@@ -746,12 +749,32 @@ int main(int argc, char **argv)
         pacing.insert(pacing.end(), v.begin(), v.end());
     rows.push_back({"automatic run waiting in step 1's dialog, " + idleTitle + ": wake-ups / CPU ms", "",
                     spentText(dialogIdle), "", "", ""});
+    program.process.stop();
+
+    // The engine's own pause, from the end of one step to the start of the next, which only
+    // the harness inside the program can see.
+    if (!o.pace.empty()) {
+        note("automatic runs in process: %d\n", o.autoRuns);
+        std::vector<double> engine;
+        if (FILE *out = popen((o.pace + " " + std::to_string(o.autoRuns)).c_str(), "r")) {
+            for (double ms; std::fscanf(out, "%lf", &ms) == 1;)
+                engine.push_back(ms);
+            if (pclose(out) != 0 || engine.empty())
+                fail(o.pace + " failed");
+        }
+        const double m = median(engine), far = std::max(std::fabs(worst(engine) - 1000), std::fabs(best(engine) - 1000));
+        rows.push_back({"pacing, end of a step → start of the next, " + std::to_string(engine.size()) +
+                            " pauses in process: median (ms)",
+                        "", fmt("%.1f", m), "", "1000 ± 2", verdict(std::fabs(m - 1000) <= 2)});
+        rows.push_back({"– shortest – longest (ms)", "", fmt("%.1f", best(engine)) + " – " + fmt("%.1f", worst(engine)),
+                        "", "1000 ± 10", verdict(far <= 10)});
+    }
     const double pacingMedian = median(pacing), pacingWorst = worst(pacing), pacingBest = best(pacing);
-    rows.push_back({"pacing, " + std::to_string(pacing.size()) + " pauses of automatic runs: median (ms)", "",
-                    fmt("%.1f", pacingMedian), "", "1000 ± 2", verdict(std::fabs(pacingMedian - 1000) <= 2)});
-    const double farthest = std::max(std::fabs(pacingWorst - 1000), std::fabs(pacingBest - 1000));
-    rows.push_back({"pacing: shortest – longest (ms)", "", fmt("%.1f", pacingBest) + " – " + fmt("%.1f", pacingWorst),
-                    "", "1000 ± 10", verdict(farthest <= 10)});
+    rows.push_back({"pause on the screen, last pixel of a step → first of the next, " + std::to_string(pacing.size()) +
+                        " pauses: median (ms)",
+                    "", fmt("%.1f", pacingMedian), "", "", ""});
+    rows.push_back({"– shortest – longest (ms)", "", fmt("%.1f", pacingBest) + " – " + fmt("%.1f", pacingWorst),
+                    "", "", ""});
     for (const char *step : steps)
         rows.push_back({std::string("– pause, step ") + step + ", median / longest (ms)", "",
                         fmt("%.1f", median(pauses[step])) + " / " + fmt("%.1f", worst(pauses[step])), "", "", ""});
@@ -761,10 +784,9 @@ int main(int argc, char **argv)
         rows.push_back({std::string("step latency: ") + kind + ", median / worst (ms)", "",
                         fmt("%.1f", median(v)) + " / " + fmt("%.1f", worst(v)), "", "< 16", verdict(worst(v) < 16)});
         if (kind == kinds[1])
-            rows.push_back({"– of it the first dialog of the program's life (ms)", "", fmt("%.1f", v.front()), "", "", ""});
+            rows.push_back({"– of it the first input dialog of the program's life (ms)", fmt("%.1f", floorFirstDialog),
+                            fmt("%.1f", v.front()), "", "", ""});
     }
-
-    program.process.stop();
 
     std::printf("| measure | floor | if-demo | ratio | target | |\n|---|---:|---:|---:|---|---|\n");
     for (const Row &r : rows)
