@@ -220,11 +220,13 @@ void CloseProcessTest::closeAtMoment()
             x->pressReturn(dialog);
             QVERIFY2(waitForPixel(cellAt, yellow, EndBoundMs), "the run did not go on after the input");
             x->requestClose(mainWindow);
+            clock.restart();
             qInfo().noquote() << u"the program stayed with its dialog, used %1 ms of processor time in %2 ms, "
                                  u"answered, took the number and went on"_s.arg(used).arg(elapsed);
         }
         QVERIFY2(program->waitForFinished(EndBoundMs), "the program did not end after the close: a hang");
     }
+    qInfo().noquote() << u"ended %1 ms after the close"_s.arg(clock.elapsed());
     const QString output = programOutput();
     QVERIFY2(program->exitStatus() == QProcess::NormalExit, qPrintable(u"the program crashed:\n"_s + output));
     QVERIFY2(program->exitCode() == 0, qPrintable(u"exit status %1:\n"_s.arg(program->exitCode()) + output));
