@@ -195,6 +195,7 @@ private:
 struct Usage
 {
     std::map<int, std::pair<long, double>> threads; // tid -> (context switches, CPU ms)
+    std::map<int, std::string> names;
 };
 
 Usage usageOf(pid_t pid)
@@ -216,6 +217,7 @@ Usage usageOf(pid_t pid)
         double ns = 0;
         std::ifstream(task + "/schedstat") >> ns; // time on a CPU, in ns
         u.threads[std::atoi(entry->d_name)] = {switches, ns / 1e6};
+        std::getline(std::ifstream(task + "/comm"), u.names[std::atoi(entry->d_name)]);
     }
     closedir(d);
     return u;
@@ -226,6 +228,7 @@ struct Spent
     long switches = 0;
     double cpuMs = 0;
     int threads = 0;
+    std::string woken; // the threads that woke, with their counts
 };
 
 // What the threads alive at the end did since the start (a thread born in between counts whole).
@@ -237,6 +240,8 @@ Spent spentBetween(const Usage &before, const Usage &after)
         const std::pair<long, double> base = was == before.threads.end() ? std::pair{0L, 0.0} : was->second;
         s.switches += now.first - base.first;
         s.cpuMs += now.second - base.second;
+        if (now.first != base.first)
+            s.woken += "; " + after.names.at(tid) + " " + std::to_string(now.first - base.first);
     }
     s.threads = int(after.threads.size());
     return s;
@@ -659,11 +664,14 @@ int main(int argc, char **argv)
     // What the toolkit's input dialog costs, shown once and answered in the floor.
     Memory floorAfterDialog;
     double floorFirstDialog = 0;
+    Spent floorDialogIdle;
     {
         Driver f(s, floor);
         const size_t mark = s.events.size();
         floorFirstDialog = f.clickAt(906 / 2, 541 / 2, [&](size_t m) { return bool(f.dialogSince(m)); }).last - f.input;
         f.focus(*f.dialogSince(mark));
+        s.sleep(1000);
+        floorDialogIdle = idle(s, floor.process.pid, o.idleMs);
         f.type("5");
         f.enter();
         s.sleep(SettleMs);
@@ -676,7 +684,8 @@ int main(int argc, char **argv)
     s.sleep(1000);
     const Spent programIdle = idle(s, program.process.pid, o.idleMs);
     const auto spentText = [](const Spent &x) {
-        return std::to_string(x.switches) + " / " + fmt("%.1f", x.cpuMs) + " (" + std::to_string(x.threads) + " threads)";
+        return std::to_string(x.switches) + " / " + fmt("%.1f", x.cpuMs) + " (" + std::to_string(x.threads) + " threads" +
+               (x.woken.empty() || x.switches > 50 ? "" : x.woken) + ")";
     };
     const std::string idleTitle = fmt("%.0f s", o.idleMs / 1000);
     rows.push_back({"idle " + idleTitle + " after start: wake-ups / CPU ms", spentText(floorIdle), spentText(programIdle),
@@ -747,8 +756,9 @@ int main(int argc, char **argv)
     }
     for (const auto &[step, v] : pauses)
         pacing.insert(pacing.end(), v.begin(), v.end());
-    rows.push_back({"automatic run waiting in step 1's dialog, " + idleTitle + ": wake-ups / CPU ms", "",
-                    spentText(dialogIdle), "", "", ""});
+    rows.push_back({"waiting in the input dialog (if-demo: step 1 of an automatic run), " + idleTitle +
+                        ": wake-ups / CPU ms",
+                    spentText(floorDialogIdle), spentText(dialogIdle), "", "", ""});
     program.process.stop();
 
     // The engine's own pause, from the end of one step to the start of the next, which only
