@@ -3,6 +3,7 @@
 // what a screen reader reads.
 
 #include "dialog_driver.h"
+#include "window_probe.h"
 #include "platform/application.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
@@ -43,25 +44,6 @@ const QStringList ProgramText = {
 const QString Prompt = u"Введите x: "_s;
 const QColor Yellow(255, 255, 0), White(255, 255, 255), Orange(255, 194, 128);
 const QColor Green(0, 128, 0), Maroon(128, 0, 0), Black(0, 0, 0);
-
-QStringList screenLines(const TForm1 &f)
-{
-    QStringList lines;
-    const QTextDocument *doc = f.mOut->document();
-    if (doc->isEmpty())
-        return lines;
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-        lines << b.text();
-    return lines;
-}
-
-QString buttonRow(const TForm1 &f)
-{
-    QString row;
-    for (const QPushButton *b : {f.bbStart, f.bbNext, f.bbStop, f.bbAuto, f.bbPauseAuto})
-        row += b->isEnabled() ? u'1' : u'0';
-    return row;
-}
 
 // How many pixels of a painted widget have exactly this colour.
 int pixelsOf(const QImage &image, const QColor &color)

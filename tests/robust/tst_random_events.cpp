@@ -12,6 +12,7 @@
 
 #include "quiet_platform.h"
 #include "reference_conversion.h"
+#include "window_probe.h"
 
 #include "platform/tcolor.h"
 #include "platform/timer.h"
@@ -218,27 +219,10 @@ private:
 
     // --- Reading the window ---
 
-    QString buttonRow() const
-    {
-        QString row;
-        for (QPushButton *b : buttons)
-            row += b->isEnabled() ? u'1' : u'0';
-        return row;
-    }
 
     static QRgb background(const QWidget *w) { return w->palette().color(QPalette::Window).rgb(); }
     QRgb rgbOf(TColor c) const { return toQColor(c, form.palette()).rgb(); }
 
-    QStringList screen() const
-    {
-        QStringList lines;
-        const QTextDocument *doc = form.mOut->document();
-        if (doc->isEmpty())
-            return lines;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            lines << b.text();
-        return lines;
-    }
 
     Snapshot snapshot() const
     {
@@ -247,8 +231,8 @@ private:
         s.autoRun = form.Auto;
         s.x = form.x_x;
         s.timer = form.Timer1->isEnabled();
-        s.buttons = buttonRow();
-        s.screen = screen();
+        s.buttons = buttonRow(form);
+        s.screen = screenLines(form);
         s.cell = form.z_x->caption()->text();
         s.cellColor = background(form.z_x);
         for (const QLabel *l : form.ACodeString) {
