@@ -2,6 +2,7 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPixmapCache>
 
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
@@ -17,7 +18,12 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
         edit->setText(value.left(255));
         edit->selectAll();
     }
-    if (dialog.exec() != QDialog::Accepted)
+    const int result = dialog.exec();
+    // Fusion caches the pictures of the dialog's buttons under keys that differ from one
+    // dialog to the next, so each dialog would add its own to the pixmap cache, some 20 KiB a
+    // run, up to the cache's 10 MiB. What the window itself needs is simply drawn again.
+    QPixmapCache::clear();
+    if (result != QDialog::Accepted)
         return false;
     value = dialog.textValue();
     return true;
