@@ -24,7 +24,6 @@
 #include <map>
 #include <optional>
 #include <poll.h>
-#include <sched.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
