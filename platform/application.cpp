@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QStyle>
@@ -12,6 +11,24 @@
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Makes "Tahoma" resolve to a Tahoma face where one is installed, and to the desktop's own
+// interface face where none is.
+void loadFonts()
+{
+    // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
+    // offer a wider face in its place.
+    bool found = false;
+    for (const QString &file : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s})
+        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
+            found = true;
+    if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
+        QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+}
+
+} // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -36,17 +53,3 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(icon);
 }
 
-bool Application::loadFonts()
-{
-    // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
-    // offer a wider face in its place.
-    bool found = false;
-    for (const QString &file : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s})
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
-            found = true;
-    if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
-        QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-    // Controls made at run time take the system's dialog face, which is Tahoma.
-    QFont::insertSubstitution(u"MS Shell Dlg 2"_s, u"Tahoma"_s);
-    return found || QFontDatabase::hasFamily(u"Tahoma"_s);
-}

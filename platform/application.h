@@ -9,8 +9,4 @@ class Application : public QApplication
 {
 public:
     Application(int &argc, char **argv);
-
-    // Makes "Tahoma" resolve to a Tahoma face where one is installed, and to the desktop's
-    // own interface face where none is. Returns whether a real Tahoma was found.
-    static bool loadFonts();
 };
