@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "announcer.h"
 #include "page_control.h"
 #include "panel.h"
 #include "platform/input_query.h"
@@ -146,7 +147,11 @@ TForm1::TForm1(QWidget *parent)
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(u"Timer1"_s);
-    connect(Timer1, &Timer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(Timer1, &Timer::timeout, this, [this] {
+        Timer1Timer(Timer1);
+        settle();
+    });
+    announcer = new Announcer(this);
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);
@@ -223,11 +228,11 @@ void TForm1::createDemonstrationTab()
     bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, 156, 75);
     bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, 249, 81);
     bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, 330, 81);
-    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
+    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); settle(); });
+    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); settle(); });
+    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); settle(); });
+    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); settle(); });
+    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); settle(); });
 
     Label9 = newLabel(Panel6, u"Label9"_s, u"Пошаговое исполнение программы"_s, {715, 25, 180, 13});
 }
@@ -300,9 +305,14 @@ void TForm1::HighlightLine(int n)
     for (int i = 0; i < ACodeString.size(); ++i) {
         const bool on = i == n - 1;
         setBackground(ACodeString[i], on ? clYellow : clWhite);
-        ACodeString[i]->setAccessibleDescription(on ? u"Строка %1, выполняется"_s.arg(i + 1)
-                                                    : u"Строка %1"_s.arg(i + 1));
+        // Only the lines that change: each change is an event the screen reader must take in.
+        const QString description = on ? u"Строка %1, выполняется"_s.arg(i + 1) : u"Строка %1"_s.arg(i + 1);
+        if (ACodeString[i]->accessibleDescription() != description)
+            ACodeString[i]->setAccessibleDescription(description);
     }
+    highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
+    if (highlighted)
+        tell(u"Строка %1: %2"_s.arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 
 QWidget *TForm1::widgetOf(Control) const
@@ -313,14 +323,19 @@ QWidget *TForm1::widgetOf(Control) const
 void TForm1::SetControlText(Control control, const QString &text, bool mark)
 {
     z_x->setCaption(text);
-    if (mark)
+    if (mark) {
         MarkWritten(control);
+        tell(u"Записано x = %1"_s.arg(text));
+    }
 }
 
 void TForm1::MarkCell(Control control, int state)
 {
     switch (state) {
-    case -1: setBackground(widgetOf(control), 0x80C2FF); break;
+    case -1:
+        setBackground(widgetOf(control), 0x80C2FF);
+        tell(u"Читается x = %1"_s.arg(z_x->caption()->text()));
+        break;
     case 0: setBackground(widgetOf(control), clInfoBk); break;
     case 1: setBackground(widgetOf(control), clYellow); break;
     default: break;
@@ -329,8 +344,13 @@ void TForm1::MarkCell(Control control, int state)
 
 void TForm1::setCodeLineColor(int index, TColor color)
 {
-    if (index >= 0 && index < ACodeString.size())
-        setColor(ACodeString[index], QPalette::WindowText, color);
+    if (index < 0 || index >= ACodeString.size())
+        return;
+    setColor(ACodeString[index], QPalette::WindowText, color);
+    // The line being performed takes the colour of the branch it chooses.
+    if (index == highlighted - 1 && (color == clGreen || color == clMaroon))
+        tell(color == clGreen ? u"Условие истинно, будет выполнена ветвь then"_s
+                              : u"Условие ложно, будет выполнена ветвь else"_s);
 }
 
 void TForm1::screenClear()
@@ -340,6 +360,7 @@ void TForm1::screenClear()
 
 void TForm1::screenAdd(const QString &text)
 {
+    tell(u"Экран: %1"_s.arg(text));
     if (mOut->document()->isEmpty())
         mOut->setPlainText(text);
     else
@@ -362,9 +383,11 @@ void TForm1::setScreenLine(int index, const QString &text)
     const QTextBlock block = mOut->document()->findBlockByNumber(index);
     if (!block.isValid())
         return;
+    const QString old = block.text();
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
+    tell(u"Экран: %1"_s.arg(text.startsWith(old) ? text.mid(old.size()) : text)); // what was added
 }
 
 StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
@@ -404,5 +427,37 @@ void TForm1::setTimerEnabled(bool enabled)
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
     QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
-    buttons[int(button)]->setEnabled(enabled);
+    QPushButton *b = buttons[int(button)];
+    // Qt hands the focus of a button being disabled to the next control in the chain at once,
+    // while the row is half set (Start off, Next not yet on: the screen). It waits for settle().
+    keepFocus = !enabled && b == focusWidget();
+    b->setEnabled(enabled);
+    keepFocus = false;
+}
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    return keepFocus || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::settle()
+{
+    if (closing)
+        return;
+    // One announcement for the whole step, its parts as sentences.
+    QString text;
+    for (const QString &part : std::as_const(told)) {
+        const QString sofar = text.trimmed();
+        if (!sofar.isEmpty())
+            text = sofar + (QStringView(u".;:!?").contains(sofar.back()) ? u" "_s : u". "_s);
+        text += part;
+    }
+    told.clear();
+    announcer->say(text);
+
+    // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
+    // Start once it has ended.
+    QWidget *focus = focusWidget();
+    if (focus && !focus->isEnabled())
+        (bbNext->isEnabled() ? bbNext : bbPauseAuto->isEnabled() ? bbPauseAuto : bbStart)->setFocus(Qt::OtherFocusReason);
 }

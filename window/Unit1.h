@@ -6,8 +6,10 @@
 #include "engine/step_machine.h"
 
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
+class Announcer;
 class PageControl;
 class Panel;
 class QLabel;
@@ -46,6 +48,7 @@ public:
     QWidget *TabSheet2;
     QPlainTextEdit *Memo1;
     Timer *Timer1;
+    Announcer *announcer; // what each step did, for a screen reader
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
@@ -55,6 +58,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
     // Window operations of the engine.
     void HighlightLine(int n) override;
@@ -85,5 +89,13 @@ private:
                               int left, int width);
     QWidget *widgetOf(Control control) const;
 
+    // After every handler: the focus, if its button was disabled, goes to the button the run
+    // goes on with, and what the handler did is said to a screen reader in one announcement.
+    void settle();
+    void tell(const QString &text) { told << text; }
+
     bool closing = false; // set once the window is closing: no dialog may be asked again
+    bool keepFocus = false; // a focused button is being disabled: its focus waits for settle()
+    int highlighted = 0;    // the line being performed, 0 for none
+    QStringList told;       // what the handler did so far, as a screen reader says it
 };
