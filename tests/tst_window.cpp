@@ -1,6 +1,6 @@
 // The real window on the offscreen platform: layout to the pixel, the start state, runs through
 // real clicks and the real modal dialog, colours as painted, focus, the copy tab, fonts and
-// what a screen reader reads.
+// what a screen reader reads and is told at each step of a keyboard run.
 
 #include "dialog_driver.h"
 #include "window_probe.h"
@@ -8,6 +8,7 @@
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
+#include "window/announcer.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
@@ -93,7 +94,51 @@ QColor cellColor(const TForm1 &f)
     return f.z_x->grab().toImage().pixelColor(4, 4);
 }
 
+// One action of a keyboard run and what follows it: where the focus is, and what a screen
+// reader is told (empty: nothing).
+struct Step
+{
+    QString action; // "space" on the focused control, "tick" of the timer, "click NAME", "focus NAME"
+    QString focus;
+    QString heard;
+};
+using Steps = QList<Step>;
+
+// What a screen reader is told while a step runs: each notification that comes into view, read
+// through its accessible interface, and each control of the window that takes the focus. (On
+// the offscreen platform QAccessible is never active, so an update handler would see nothing:
+// these are the events that Qt turns into accessibility events.)
+class Hearing : public QObject
+{
+public:
+    explicit Hearing(const TForm1 &form) : form(form) { qApp->installEventFilter(this); }
+
+    QStringList said;
+    QStringList focused;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !form.isAncestorOf(w))
+            return false;
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+            if (iface && iface->role() == QAccessible::Notification)
+                said << iface->text(QAccessible::Name);
+        } else if (event->type() == QEvent::FocusIn) {
+            focused << w->objectName();
+        }
+        return false;
+    }
+
+private:
+    const TForm1 &form;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class WindowTest : public QObject
 {
@@ -120,6 +165,9 @@ private slots:
     void tabOrder();
     void copyTab();
     void screenReader();
+    void keyboardRunHeard_data();
+    void keyboardRunHeard();
+    void clickDuringStep1SaysNothing();
 
 private:
     std::unique_ptr<Form> form;
@@ -572,6 +620,135 @@ void WindowTest::screenReader()
     QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(form->mOut);
     QVERIFY(screen && screen->textInterface());
     QCOMPARE(screen->textInterface()->text(0, screen->textInterface()->characterCount()), Prompt + u"7"_s);
+}
+
+void WindowTest::keyboardRunHeard_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<Steps>("steps");
+
+    const QString step0 = u"Строка 4: write('Введите x: '); Экран: Введите x: "_s;
+    const QString end = u"Экран: Программа закончена..."_s;
+    const auto step1 = [](const QString &value, const QString &echo) {
+        return u"Строка 5: readln(x); Записано x = %1. Экран: %2"_s.arg(value, echo);
+    };
+    const auto step2 = [](const QString &value, bool even) {
+        return u"Строка 6: if x mod 2 = 0 then. Читается x = %1. "_s.arg(value)
+               + (even ? u"Условие истинно, будет выполнена ветвь then"_s
+                       : u"Условие ложно, будет выполнена ветвь else"_s);
+    };
+    const QString step10 = u"Строка 7: writeln('Это четное число'). Экран: Это четное число"_s;
+    const QString step20 = u"Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число"_s;
+
+    QTest::newRow("even, by hand: space alone, from Start back to Start")
+        << QStringList{u"4"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"4"_s, u"4"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"4"_s, true)},
+                 {u"space"_s, u"bbNext"_s, step10},
+                 {u"space"_s, u"bbStart"_s, end}};
+    QTest::newRow("odd, by hand, typed after a refusal")
+        << QStringList{u"abc"_s, u"-3"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"-3"_s, u"-3"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"-3"_s, false)},
+                 {u"space"_s, u"bbNext"_s, step20},
+                 {u"space"_s, u"bbStart"_s, end}};
+    QTest::newRow("the screen's text as typed, the cell's value as read")
+        << QStringList{u" $1F"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"31"_s, u" $1F"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"31"_s, false)}};
+    QTest::newRow("automatic: Pause has the focus, every tick is heard")
+        << QStringList{u"12"_s}
+        << Steps{{u"focus bbAuto"_s, u"bbAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, step0},
+                 {u"tick"_s, u"bbPauseAuto"_s, step1(u"12"_s, u"12"_s)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step2(u"12"_s, true)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step10},
+                 {u"tick"_s, u"bbStart"_s, end}};
+    QTest::newRow("Pause both ways keeps its focus and says nothing")
+        << QStringList{u"5"_s}
+        << Steps{{u"focus bbAuto"_s, u"bbAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, step0},
+                 {u"space"_s, u"bbPauseAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, {}},
+                 {u"tick"_s, u"bbPauseAuto"_s, step1(u"5"_s, u"5"_s)}};
+    QTest::newRow("Stop back to Start, and a new run heard from its start")
+        << QStringList{u"7"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"focus bbStop"_s, u"bbStop"_s, {}},
+                 {u"space"_s, u"bbStart"_s, end},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"7"_s, u"7"_s)}};
+    QTest::newRow("the focus stays where the learner put it, the steps are still heard")
+        << QStringList{u"2"_s}
+        << Steps{{u"focus bbAuto"_s, u"bbAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, step0},
+                 {u"focus mOut"_s, u"mOut"_s, {}},
+                 {u"tick"_s, u"mOut"_s, step1(u"2"_s, u"2"_s)},
+                 {u"tick"_s, u"mOut"_s, step2(u"2"_s, true)},
+                 {u"tick"_s, u"mOut"_s, step10},
+                 {u"tick"_s, u"mOut"_s, end}};
+    QTest::newRow("by mouse: the focus of a disabled button moves the same way")
+        << QStringList()
+        << Steps{{u"click bbStart"_s, u"bbNext"_s, step0},
+                 {u"click bbStop"_s, u"bbStart"_s, end},
+                 {u"click bbAuto"_s, u"bbPauseAuto"_s, step0}};
+}
+
+void WindowTest::keyboardRunHeard()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(Steps, steps);
+    TForm1 &f = *form;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    DialogDriver driver(answers);
+    for (const Step &step : steps) {
+        Hearing heard(f);
+        const QString name = step.action.section(u' ', 1);
+        if (step.action == u"space")
+            QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        else if (step.action == u"tick")
+            emit f.Timer1->timeout();
+        else if (step.action.startsWith(u"click "))
+            QTest::mouseClick(f.findChild<QPushButton *>(name), Qt::LeftButton);
+        else
+            f.findChild<QWidget *>(name)->setFocus();
+        const QByteArray where = (step.action + u" → "_s + step.focus).toUtf8();
+        QVERIFY2(f.focusWidget(), where);
+        QCOMPARE(f.focusWidget()->objectName(), step.focus);
+        // On its way the focus stops at no other control, which a screen reader would read out
+        // (a click gives its button the focus first, as it always has).
+        for (const QString &focused : std::as_const(heard.focused))
+            if (!(step.action.startsWith(u"click ") && focused == name))
+                QCOMPARE(focused, step.focus);
+        QCOMPARE(heard.said, step.heard.isEmpty() ? QStringList() : QStringList{step.heard});
+    }
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, 0);
+    // The announcements show nothing.
+    QVERIFY(f.announcer->size().isEmpty());
+}
+
+void WindowTest::clickDuringStep1SaysNothing()
+{
+    // A click that reaches the window while step 1's dialog still runs (under X, one queued
+    // behind the key that closes it) is dropped, and must not say the step half done.
+    TForm1 &f = *form;
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    Hearing heard(f);
+    DialogDriver driver({u"4"_s});
+    driver.onOpen = [&](QInputDialog *) { QTest::mouseClick(f.bbStop, Qt::LeftButton); };
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.done());
+    QCOMPARE(heard.said, QStringList{u"Строка 5: readln(x); Записано x = 4. Экран: 4"_s});
 }
 
 int main(int argc, char **argv)

@@ -147,10 +147,7 @@ TForm1::TForm1(QWidget *parent)
 
     Timer1 = new Timer(this);
     Timer1->setObjectName(u"Timer1"_s);
-    connect(Timer1, &Timer::timeout, this, [this] {
-        Timer1Timer(Timer1);
-        settle();
-    });
+    connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
 
     setTabOrder(mOut, bbStart);
@@ -228,11 +225,11 @@ void TForm1::createDemonstrationTab()
     bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, 156, 75);
     bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, 249, 81);
     bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, 330, 81);
-    connect(bbStart, &QPushButton::clicked, this, [this] { bbStartClick(bbStart); settle(); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { bbNextClick(bbNext); settle(); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { bbStopClick(bbStop); settle(); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { bbAutoClick(bbAuto); settle(); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); settle(); });
+    connect(bbStart, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStartClick, bbStart); });
+    connect(bbNext, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbNextClick, bbNext); });
+    connect(bbStop, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStopClick, bbStop); });
+    connect(bbAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbAutoClick, bbAuto); });
+    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbPauseAutoClick, bbPauseAuto); });
 
     Label9 = newLabel(Panel6, u"Label9"_s, u"Пошаговое исполнение программы"_s, {715, 25, 180, 13});
 }
@@ -438,6 +435,16 @@ void TForm1::setButtonEnabled(Button button, bool enabled)
 bool TForm1::focusNextPrevChild(bool next)
 {
     return keepFocus || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
+{
+    // A click can come while step 1's dialog still runs its loop (queued behind the key that
+    // closed it); the engine drops it, and only the handler around it settles.
+    ++handling;
+    (this->*handler)(sender);
+    if (--handling == 0)
+        settle();
 }
 
 void TForm1::settle()

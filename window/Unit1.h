@@ -89,13 +89,16 @@ private:
                               int left, int width);
     QWidget *widgetOf(Control control) const;
 
-    // After every handler: the focus, if its button was disabled, goes to the button the run
-    // goes on with, and what the handler did is said to a screen reader in one announcement.
+    // Runs a handler of the buttons or the timer. After it the focus, if its button was
+    // disabled, goes to the button the run goes on with, and what the handler did is said to a
+    // screen reader in one announcement (settle).
+    void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void settle();
     void tell(const QString &text) { told << text; }
 
     bool closing = false; // set once the window is closing: no dialog may be asked again
     bool keepFocus = false; // a focused button is being disabled: its focus waits for settle()
+    int handling = 0;       // handlers running, one inside another under step 1's dialog
     int highlighted = 0;    // the line being performed, 0 for none
     QStringList told;       // what the handler did so far, as a screen reader says it
 };
