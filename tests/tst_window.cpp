@@ -124,7 +124,7 @@ protected:
             return false;
         if (event->type() == QEvent::Show) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-            if (iface && iface->role() == QAccessible::Notification)
+            if (iface && iface->role() == QAccessible::Notification && !iface->state().invisible)
                 said << iface->text(QAccessible::Name);
         } else if (event->type() == QEvent::FocusIn) {
             focused << w->objectName();
