@@ -17,8 +17,12 @@ start)
   read -r -t 20 display <"$fifo" || { echo "display.sh: Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
   rm -f "$fifo"
   echo ":$display" > "$dir/display"
-  # Started here, apart from ctest's pipes, so that no test waits for it to go.
-  setsid wineserver -p </dev/null >/dev/null 2>&1 &
+  # The wineserver and Wine's own background processes (services, the desktop) are started
+  # here, apart from ctest's pipes: started by a test, they would hold its output open and
+  # ctest would wait for them to go.
+  export DISPLAY=:$display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  setsid wineserver -p </dev/null >/dev/null 2>&1
+  setsid wine cmd /c exit </dev/null >/dev/null 2>&1
   echo "display.sh: Xvfb on :$display (pid $(cat "$dir/xvfb.pid")), Wine prefix $WINEPREFIX"
   ;;
 stop)

@@ -138,25 +138,44 @@ void ProgramWindowTest::windowAsDesigned()
     QVERIFY(GetClientRect(window, &client));
     QCOMPARE(toQRect(client).size(), QSize(906, 541));
 
-    // Fixed size, with a close box only.
+    // A close box only, and a drag of the frame's corner leaves the size as it is.
     const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
     QVERIFY(style & WS_CAPTION);
     QVERIFY(style & WS_SYSMENU);
-    QVERIFY(!(style & WS_THICKFRAME));
     QVERIFY(!(style & WS_MINIMIZEBOX));
     QVERIFY(!(style & WS_MAXIMIZEBOX));
-
-    // The frame, title bar included, centred on the work area of its screen.
     QVERIFY(GetWindowRect(window, &frame));
+    SetCursorPos(frame.right - 2, frame.bottom - 2);
+    QTest::qWait(50);
+    sendInputs({mouse(MOUSEEVENTF_LEFTDOWN)});
+    for (int step = 1; step <= 5; ++step) {
+        QTest::qWait(30);
+        SetCursorPos(frame.right - 2 + 20 * step, frame.bottom - 2 + 20 * step);
+        sendInputs({mouse(MOUSEEVENTF_MOVE)});
+    }
+    sendInputs({mouse(MOUSEEVENTF_LEFTUP)});
+    QTest::qWait(300);
+    QVERIFY(GetClientRect(window, &client));
+    QCOMPARE(toQRect(client).size(), QSize(906, 541));
+
+    // The frame, title bar included, centred on the work area of its screen. Windows 10 and
+    // 11 draw the resize borders at the sides and the bottom invisible, and Qt centres what
+    // shows: the title bar over the client area. (Wine draws those borders.)
+    QVERIFY(GetWindowRect(window, &frame));
+    POINT origin{0, 0};
+    QVERIFY(ClientToScreen(window, &origin));
+    const QRect f = toQRect(frame);
+    const QRect shown(QPoint(origin.x, f.top()), QPoint(origin.x + 905, origin.y + 540));
+    QVERIFY2(shown.height() > 541 + 15, "no title bar");
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof monitor;
     QVERIFY(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
-    const QRect f = toQRect(frame), work = toQRect(monitor.rcWork);
-    QVERIFY2(f.height() > 541, "no title bar");
-    const QPoint off = f.center() - work.center();
+    const QRect work = toQRect(monitor.rcWork);
+    const QPoint off = shown.center() - work.center();
     QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
-             qPrintable(u"frame %1,%2 %3x%4 off the work area's centre by %5,%6"_s.arg(f.x()).arg(f.y())
-                            .arg(f.width()).arg(f.height()).arg(off.x()).arg(off.y())));
+             qPrintable(u"frame %1,%2 %3x%4 (shown %5x%6) off the work area's centre by %7,%8"_s
+                            .arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())
+                            .arg(shown.width()).arg(shown.height()).arg(off.x()).arg(off.y())));
     shoot(u"wine-start"_s);
 }
 
@@ -188,7 +207,8 @@ void ProgramWindowTest::runByHand()
     chord(VK_CONTROL, 'A');
     chord(VK_CONTROL, 'C');
     QString copied;
-    QTest::qWaitFor([&] { return !(copied = QGuiApplication::clipboard()->text()).isEmpty(); }, 5000);
+    QVERIFY2(QTest::qWaitFor([&] { return !(copied = QGuiApplication::clipboard()->text()).isEmpty(); }, 5000),
+             "nothing was copied from the screen");
     copied.remove(u'\r');
     QCOMPARE(copied, u"Введите x: 7\nЭто нечетное число\nПрограмма закончена..."_s);
 }
