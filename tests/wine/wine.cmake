@@ -42,6 +42,7 @@ add_test(NAME wine_start COMMAND bash ${display_sh} start ${wine_dir} ${IFDEMO_W
 add_test(NAME wine_stop COMMAND bash ${display_sh} stop ${wine_dir} ${IFDEMO_WINEPREFIX})
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 60)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+ifdemo_requires(wine_start Xvfb xvfb wine wine wineserver wine)
 
 # The program as a teacher gets it: the zip (bash scripts/windows makes it) unpacked into a
 # fresh folder, started there and driven through real clicks and keys.
@@ -52,6 +53,7 @@ function(ifdemo_wine_program_test)
     COMMAND bash -c [[rm -rf "$1" && mkdir -p "$1" && cd "$1" && unzip -q "$2"]] _
             ${unpacked} ${CMAKE_BINARY_DIR}/${package}.zip)
   set_tests_properties(program_zip_unpack PROPERTIES FIXTURES_SETUP program_zip TIMEOUT 60)
+  ifdemo_requires(program_zip_unpack unzip unzip)
 
   qt_add_executable(tst_program_window ${IFDEMO_TESTS_DIR}/wine/tst_program_window.cpp)
   target_link_libraries(tst_program_window PRIVATE Qt6::Gui Qt6::Test user32)
@@ -60,5 +62,6 @@ function(ifdemo_wine_program_test)
     SCREENSHOT_DIR="Z:${CMAKE_BINARY_DIR}/screenshots")
   add_test(NAME program_window COMMAND tst_program_window)
   set_tests_properties(program_window PROPERTIES TIMEOUT 180
-                       FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE)
+                       FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
+                       SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
