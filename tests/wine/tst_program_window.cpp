@@ -185,8 +185,10 @@ void ProgramWindowTest::runByHand()
     QTest::qWait(300);
     click(NextButton); // step 1 asks for x
     HWND dialog = nullptr;
-    QVERIFY2(QTest::qWaitFor([&] { return (dialog = findWindow(DialogTitle)) && IsWindowVisible(dialog); }, 10000),
-             "no input dialog");
+    QVERIFY2(QTest::qWaitFor([&] {
+                 return (dialog = findWindow(DialogTitle)) && IsWindowVisible(dialog) && GetForegroundWindow() == dialog;
+             }, 10000),
+             "no input dialog in front");
     QTest::qWait(300);
     shoot(u"wine-dialog"_s);
     type(u"7"_s);
