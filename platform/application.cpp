@@ -1,13 +1,12 @@
 #include "application.h"
 
 #include "picture.h"
+#include "style.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QThreadPool>
 
 using namespace Qt::StringLiterals;
@@ -35,10 +34,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(u"if-demo"_s);
     // No display name: Qt would append it to every window title on the title bar.
     setDesktopFileName(u"org.example.IfDemo"_s); // the desktop entry's name, less ".desktop"
-    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s)) {
-        setStyle(fusion);
-        setPalette(fusion->standardPalette());
-    }
+    auto *style = new Style;
+    setStyle(style);
+    setPalette(style->standardPalette());
     loadFonts();
 
     // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,
