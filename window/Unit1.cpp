@@ -249,7 +249,6 @@ void TForm1::createCopyTab()
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setGeometry(0, 0, 898, 513);
-    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -258,7 +257,11 @@ void TForm1::createCopyTab()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The text, then the face, last: an editor lays out a one-line document at once when its
+    // font or wrapping changes, a longer one only once it is shown. So nothing of the copy
+    // tab is laid out, nor its face loaded, until someone opens it.
     Memo1->setPlainText(programText.join(u'\n'));
+    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
 }
 
 void TForm1::FormCreate(QObject *)
