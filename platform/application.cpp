@@ -45,9 +45,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
+    // The icon's pictures as BMPs, the same pixels as the PNGs installed for the desktop: the
+    // window hands every size to the window system as it is created, and reading them has
+    // nothing to decompress.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.png"_s.arg(size))));
+        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
     setWindowIcon(icon);
 }
 
