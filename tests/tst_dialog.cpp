@@ -1,6 +1,6 @@
 // The input dialog on a real X server, where the desktop's platform theme asks for pictures
-// on dialog buttons: OK and Cancel are plain, as the program draws them, and a whole run loads
-// no image plugin, since nothing in the program shows a picture other than its own.
+// on dialog buttons: OK and Cancel are plain, the dialog keeps the desktop's default face,
+// and a whole run loads no image plugin, since the program shows no picture but its own.
 
 #include "dialog_driver.h"
 #include "platform/application.h"
@@ -25,14 +25,17 @@ private slots:
 
     void plainButtonsAndNoImagePlugin()
     {
+        const QFont defaultFont = QApplication::font(); // the dialog's face, as the desktop gives it
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
         // Each button of each dialog: its text, whether it is the default, whether it has a picture.
         QStringList buttons;
+        bool sameFont = true;
         DialogDriver driver({u"abc"_s, u"<cancel>"_s, u"6"_s});
         driver.onOpen = [&](QInputDialog *dialog) {
+            sameFont = sameFont && dialog->font() == defaultFont;
             QString row;
             if (auto *box = dialog->findChild<QDialogButtonBox *>())
                 for (QAbstractButton *b : box->buttons()) {
@@ -53,6 +56,7 @@ private slots:
 
         const QString plain = u"OK default Cancel"_s;
         QCOMPARE(buttons, (QStringList{plain, plain, plain}));
+        QVERIFY(sameFont);
 
         QFile maps(u"/proc/self/maps"_s);
         QVERIFY(maps.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -140,8 +141,15 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setGeometry(0, 0, 906, 541);
     TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
+    // An editor's constructor lays out an empty document of its own in the application's
+    // font before the editor takes its face, so the toolkit would load the default face for
+    // nothing the window shows (the input dialog loads it when it comes). While the tabs are
+    // built, the window's own face stands in.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     createDemonstrationTab();
     createCopyTab();
+    QApplication::setFont(applicationFont);
     PageControl1->setCurrentIndex(0);
 
     Timer1 = new Timer(this);
