@@ -22,14 +22,6 @@
 
 using namespace Qt::StringLiterals;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define IFDEMO_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define IFDEMO_ASAN 1
-#endif
-#endif
-
 namespace {
 
 qint64 heapInUse()
@@ -85,9 +77,6 @@ private slots:
 
 void MemoryRunsTest::hundredRuns()
 {
-#ifdef IFDEMO_ASAN
-    QSKIP("AddressSanitizer keeps freed memory in quarantine: the figures mean nothing here");
-#endif
     const quiet_platform::Scope quiet;
     TForm1 form;
     form.show();
