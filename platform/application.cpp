@@ -7,16 +7,20 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <QThreadPool>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Makes "Tahoma" resolve to a Tahoma face where one is installed, and to the desktop's own
-// interface face where none is.
+// On Linux: makes "Tahoma" resolve to a Tahoma face where one is installed, and to the
+// desktop's own interface face where none is. ("Courier New" resolves to its metric twin,
+// Liberation Mono, through fontconfig.) On Windows both are the system's own faces.
 void loadFonts()
 {
+#ifdef Q_OS_LINUX
     // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
     // offer a wider face in its place.
     bool found = false;
@@ -25,6 +29,7 @@ void loadFonts()
             found = true;
     if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
         QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+#endif
 }
 
 } // namespace
@@ -34,9 +39,17 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(u"if-demo"_s);
     // No display name: Qt would append it to every window title on the title bar.
     setDesktopFileName(u"org.example.IfDemo"_s); // the desktop entry's name, less ".desktop"
-    auto *style = new Style;
-    setStyle(style);
-    setPalette(style->standardPalette());
+    // Windows draws the controls in its own theme, as the manifest asks; elsewhere Fusion, with
+    // OK and Cancel as plain buttons (style.h). The palette is Fusion's light one everywhere:
+    // the listing is white by design and must stay readable under a dark or high-contrast theme.
+    auto fusion = std::make_unique<Style>();
+    const QPalette light = fusion->standardPalette();
+    QStyle *look = nullptr;
+#ifdef Q_OS_WIN
+    look = QStyleFactory::create(u"windowsvista"_s); // its dialog buttons have no pictures
+#endif
+    setStyle(look ? look : fusion.release()); // the application owns it
+    setPalette(light);
     loadFonts();
 
     // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -106,6 +107,8 @@ private slots:
     void geometry_data();
     void geometry();
     void windowIsFixedAndTitled();
+    void creditIsWhole();
+    void look();
     void startState();
     void listingColumns();
     void fonts();
@@ -165,7 +168,6 @@ void WindowTest::geometry_data()
         {"bbStop", {156, 1, 75, 40}},
         {"bbAuto", {249, 1, 81, 40}},
         {"bbPauseAuto", {330, 1, 81, 40}},
-        {"Label9", {715, 25, 180, 13}},
         {"Memo1", {0, 0, 898, 513}},
     };
     for (const auto &r : rows)
@@ -197,9 +199,41 @@ void WindowTest::windowIsFixedAndTitled()
     QCOMPARE(form->PageControl1->currentIndex(), 0);
     QCOMPARE(form->PageControl1->tabBar()->tabText(0), u"Демонстрация"_s);
     QCOMPARE(form->PageControl1->tabBar()->tabText(1), u"Скопировать текст программы"_s);
-    // Centred on the screen, within what the frame adds.
-    const QPoint off = form->geometry().center() - form->screen()->availableGeometry().center();
-    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4, qPrintable(u"%1,%2"_s.arg(off.x()).arg(off.y())));
+    // The frame, title bar included, centred on the screen's free area (where the platform
+    // draws no frame, the client area is the frame).
+    const QRect frame = form->frameGeometry();
+    const QPoint off = frame.center() - form->screen()->availableGeometry().center();
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(u"frame %1,%2 %3x%4 is off by %5,%6"_s.arg(frame.x()).arg(frame.y())
+                            .arg(frame.width()).arg(frame.height()).arg(off.x()).arg(off.y())));
+}
+
+void WindowTest::creditIsWhole()
+{
+    // Designed 180 px wide at 715,25, anchored right and bottom: where the face needs more
+    // room for the caption, the label grows to the left only; where it fits, it stays.
+    QLabel *credit = form->Label9;
+    QCOMPARE(credit->text(), u"Пошаговое исполнение программы"_s);
+    const int needed = credit->sizeHint().width();
+    const int width = qMax(180, needed);
+    QCOMPARE(credit->geometry(), QRect(715 + 180 - width, 25, width, 13));
+    QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->contentsRect().width());
+    QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
+    qInfo("the credit needs %d px", needed);
+}
+
+void WindowTest::look()
+{
+    // The platform's own controls (a missing style plugin would fall back unseen), and the
+    // light palette on every desktop.
+#ifdef Q_OS_WIN
+    const QString style = u"windowsvista"_s;
+#else
+    const QString style = u"fusion"_s;
+#endif
+    QCOMPARE(QApplication::style()->name().toLower(), style);
+    QCOMPARE(form->palette().color(QPalette::Base), White);
+    QVERIFY(form->palette().color(QPalette::WindowText).lightness() < 64);
 }
 
 void WindowTest::startState()
@@ -268,11 +302,17 @@ void WindowTest::listingColumns()
 
 void WindowTest::fonts()
 {
-    // Catches a missing font package: the faces must be the metric twins, not a fallback.
+    // Catches a missing font package: the faces must be the designed ones (on Linux their
+    // metric twins), not a fallback.
+#ifdef Q_OS_WIN
+    const QString mono = u"Courier New"_s;
+#else
+    const QString mono = u"Liberation Mono"_s;
+#endif
     QCOMPARE(QFontInfo(form->ACodeString[0]->font()).family(), u"Tahoma"_s);
     QVERIFY(QFontInfo(form->ACodeString[0]->font()).bold());
     QCOMPARE(QFontInfo(form->Label4->font()).family(), u"Tahoma"_s);
-    QCOMPARE(QFontInfo(form->mOut->font()).family(), u"Liberation Mono"_s);
+    QCOMPARE(QFontInfo(form->mOut->font()).family(), mono);
     QCOMPARE(form->mOut->font().pixelSize(), 27);
     QVERIFY(form->mOut->font().bold());
     QCOMPARE(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s), 25);
