@@ -22,11 +22,11 @@ void loadFonts()
 {
 #ifdef Q_OS_LINUX
     // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
-    // offer a wider face in its place.
-    bool found = false;
-    for (const QString &file : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s})
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
-            found = true;
+    // offer a wider face in its place. Only the regular file: Wine's Tahoma Bold draws its
+    // strokes as thin as the regular's (it is bold in spacing only), while without it Qt
+    // emboldens the regular face, so the bold listing, "X:" and the cell's digits look bold.
+    const QString file = u"/usr/share/wine/fonts/tahoma.ttf"_s;
+    const bool found = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
         QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
 #endif

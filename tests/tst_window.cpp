@@ -14,7 +14,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -319,7 +321,25 @@ void WindowTest::fonts()
     QCOMPARE(QFontInfo(form->mOut->font()).family(), mono);
     QCOMPARE(form->mOut->font().pixelSize(), 27);
     QVERIFY(form->mOut->font().bold());
-    QCOMPARE(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s), 25);
+    // Bold is drawn bold, not only spaced so: the ink of "X:" against its regular weight.
+    const auto ink = [](QFont font, bool bold) {
+        font.setBold(bold);
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 30, u"X:"_s);
+        painter.end();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    QVERIFY2(ink(form->Label2->font(), true) > ink(form->Label2->font(), false) * 5 / 4,
+             "bold Tahoma is painted no heavier than regular");
+    QVERIFY(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s) <= form->Label2->width());
     // Russian text has glyphs in both faces.
     QVERIFY(QFontMetrics(form->mOut->font()).inFontUcs4(U'Ч'));
     QVERIFY(QFontMetrics(form->ACodeString[0]->font()).inFontUcs4(U'Ч'));

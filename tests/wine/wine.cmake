@@ -47,6 +47,8 @@ ifdemo_requires(wine_start Xvfb xvfb wine wine wineserver wine)
 # The program as a teacher gets it: the zip (bash scripts/windows makes it) unpacked into a
 # fresh folder, started there and driven through real clicks and keys.
 function(ifdemo_wine_program_test)
+  # Beside the Linux build's screenshots, where scripts/windows says.
+  set(IFDEMO_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots CACHE PATH "Where the program test under Wine saves its screenshots")
   set(package if-demo-${PROJECT_VERSION}-win64)
   set(unpacked ${CMAKE_BINARY_DIR}/unpacked)
   add_test(NAME program_zip_unpack
@@ -59,7 +61,7 @@ function(ifdemo_wine_program_test)
   target_link_libraries(tst_program_window PRIVATE Qt6::Gui Qt6::Test user32)
   target_compile_definitions(tst_program_window PRIVATE
     IFDEMO_PROGRAM="Z:${unpacked}/${package}/if-demo.exe"
-    SCREENSHOT_DIR="Z:${CMAKE_BINARY_DIR}/screenshots")
+    SCREENSHOT_DIR="Z:${IFDEMO_SCREENSHOT_DIR}")
   add_test(NAME program_window COMMAND tst_program_window)
   set_tests_properties(program_window PROPERTIES TIMEOUT 180
                        FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
