@@ -209,7 +209,7 @@ private slots:
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(drawn.size(), QSize(side, side));
         if (ratio == 2) {
-            const QImage file = QImage(u":/icons/if-demo-64.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage file = QImage(u":/icons/if-demo-64.bmp"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             int differing = 0;
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)
