@@ -43,8 +43,12 @@ private:
         auto *edit = dialog->findChild<QLineEdit *>();
         seen.append({dialog->windowTitle(), dialog->labelText(), edit ? edit->text() : QString(),
                      edit ? edit->selectedText() : QString()});
-        if (onOpen)
+        if (onOpen) {
+            const QPointer<QInputDialog> guard(dialog);
             onOpen(dialog);
+            if (!guard)
+                return; // gone, with the window that owns it
+        }
         if (answers.isEmpty() || !edit) {
             ++unexpected;
             dialog->reject();

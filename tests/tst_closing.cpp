@@ -136,6 +136,31 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(!form.Timer1->isEnabled());
     }
+
+    // The window destroyed while its dialog asks (it takes the dialog with it): step 1 must
+    // not touch the destroyed window on its way out. AddressSanitizer catches a slip.
+    void windowDestroyedWhileDialogOpen()
+    {
+        QPointer<TForm1> form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+
+        DialogDriver driver({});
+        int dialogs = 0;
+        driver.onOpen = [&](QInputDialog *) {
+            if (++dialogs == 1)
+                delete form.data();
+        };
+        {
+            Watchdog watchdog(10);
+            form->bbNext->click(); // returns once step 1 has given up
+        }
+        QVERIFY(!form);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
 int main(int argc, char **argv)
