@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "picture.h"
+#include "platform/app_info.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -33,8 +34,9 @@ void loadFonts()
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(u"if-demo"_s);
+    setApplicationVersion(QString::fromLatin1(app_info::Version));
     // No display name: Qt would append it to every window title on the title bar.
-    setDesktopFileName(u"org.example.IfDemo"_s); // the desktop entry's name, less ".desktop"
+    setDesktopFileName(QString::fromLatin1(app_info::Id)); // the desktop entry's name, less ".desktop"
     if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s)) {
         setStyle(fusion);
         setPalette(fusion->standardPalette());

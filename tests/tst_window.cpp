@@ -106,6 +106,7 @@ private slots:
     void geometry_data();
     void geometry();
     void windowIsFixedAndTitled();
+    void classesKnownToQt();
     void startState();
     void listingColumns();
     void fonts();
@@ -200,6 +201,18 @@ void WindowTest::windowIsFixedAndTitled()
     // Centred on the screen, within what the frame adds.
     const QPoint off = form->geometry().center() - form->screen()->availableGeometry().center();
     QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4, qPrintable(u"%1,%2"_s.arg(off.x()).arg(off.y())));
+}
+
+// qobject_cast and findChild see the window's own classes for what they are.
+void WindowTest::classesKnownToQt()
+{
+    QWidget *window = form.get();
+    QCOMPARE(qobject_cast<TForm1 *>(window), form.get());
+    QCOMPARE(form->findChildren<PageControl *>(), QList<PageControl *>{form->PageControl1});
+    QCOMPARE(form->findChildren<Panel *>().size(), 9);
+    QCOMPARE(form->findChild<Panel *>(u"z_x"_s), form->z_x);
+    QVERIFY(!qobject_cast<Panel *>(form->Label4));
+    QVERIFY(!qobject_cast<PageControl *>(form->TabSheet1));
 }
 
 void WindowTest::startState()
