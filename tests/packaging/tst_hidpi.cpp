@@ -201,6 +201,23 @@ private slots:
         QCOMPARE(same, opaque);
     }
 
+    // The window icon holds the six drawings, each at its own size.
+    void windowIconSizes()
+    {
+        const QList<int> sides{16, 24, 32, 48, 64, 128};
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes << QSize(side, side);
+        const QIcon icon = form->windowIcon();
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (int side : sides) {
+            const auto format = QImage::Format_ARGB32_Premultiplied;
+            const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(format);
+            const QImage file = QImage(u":/icons/if-demo-%1.png"_s.arg(side)).convertToFormat(format);
+            QVERIFY2(drawn == file, qPrintable(u"the %1-pixel icon"_s.arg(side)));
+        }
+    }
+
     // The window icon at the ratio is the drawing made for that many pixels, not a blow-up.
     void windowIcon()
     {
