@@ -1,48 +1,18 @@
 // Ending the program while step 1's dialog is asking: the loop must stop asking and the
 // program must end, not show the dialog again forever.
 
-#include "dialog_driver.h"
-#include "platform/application.h"
+#include "support/dialog_driver.h"
+#include "support/watchdog.h"
+#include "support/widget_test_main.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
+#include "window/panel.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <thread>
-
-#include "window/panel.h"
 
 using namespace Qt::StringLiterals;
-
-// A hang or a busy loop never returns to the test: a watchdog thread ends the process.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : thread([this, seconds] {
-              for (int i = 0; i < seconds * 10 && !stop; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-              if (!stop) {
-                  std::fputs("FAIL: the program did not end (hang or busy loop)\n", stderr);
-                  std::_Exit(3);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop = true;
-        thread.join();
-    }
-
-private:
-    std::atomic<bool> stop{false};
-    std::thread thread;
-};
 
 class ClosingTest : public QObject
 {
@@ -69,7 +39,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        DialogDriver driver({});
+        DialogDriver driver(QStringList{}); // no answers: any dialog is recorded and rejected
         int dialogs = 0;
         driver.onOpen = [&](QInputDialog *) {
             if (++dialogs > 1)
@@ -146,7 +116,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QTest::mouseClick(form->bbStart, Qt::LeftButton);
 
-        DialogDriver driver({});
+        DialogDriver driver(QStringList{}); // no answers: any dialog is recorded and rejected
         int dialogs = 0;
         driver.onOpen = [&](QInputDialog *) {
             if (++dialogs == 1)
@@ -163,11 +133,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    ClosingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(ClosingTest)
 
 #include "tst_closing.moc"

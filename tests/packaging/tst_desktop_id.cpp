@@ -3,7 +3,7 @@
 // All three names must agree, and the Windows manifest names the same application; the
 // version the program gives is the software centre's latest release and the manifest's.
 
-#include "platform/application.h"
+#include "support/widget_test_main.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -44,11 +44,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    DesktopIdTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(DesktopIdTest)
 
 #include "tst_desktop_id.moc"

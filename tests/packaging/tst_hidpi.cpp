@@ -2,7 +2,7 @@
 // server): the same layout in logical pixels, painted that many times larger, and button
 // pictures and icon drawn from their large versions instead of blown up.
 
-#include "platform/application.h"
+#include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
@@ -240,11 +240,6 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(HiDpiTest)
 
 #include "tst_hidpi.moc"
