@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 #include <functional>
 
