@@ -51,8 +51,8 @@ public:
     // presses Return on the field as it is; "<cancel>" presses Escape.
     explicit DialogDriver(QStringList answers) : answers(std::move(answers)) { start(5); }
 
-    // Answers for as long as it lives, each one asked of next() as its dialog opens; what the
-    // dialogs showed is not kept.
+    // Answers at once, for as long as it lives, each answer asked of next() as its dialog
+    // opens; what the dialogs showed is not kept (a test of memory over many runs uses it).
     explicit DialogDriver(std::function<QString()> next) : next(std::move(next)) { start(0); }
 
     // What each dialog of a script showed when it opened: its caption, prompt, field and
