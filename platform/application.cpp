@@ -10,23 +10,27 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QThreadPool>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Makes "Tahoma" resolve to a Tahoma face where one is installed, and to the desktop's own
-// interface face where none is.
+// On Linux: makes "Tahoma" resolve to a Tahoma face where one is installed, and to the
+// desktop's own interface face where none is. ("Courier New" resolves to its metric twin,
+// Liberation Mono, through fontconfig.) On Windows both are the system's own faces.
 void loadFonts()
 {
+#ifdef Q_OS_LINUX
     // Debian's fonts-wine keeps its Tahoma outside fontconfig's folders; fontconfig would
-    // offer a wider face in its place.
-    bool found = false;
-    for (const QString &file : {u"/usr/share/wine/fonts/tahoma.ttf"_s, u"/usr/share/wine/fonts/tahomabd.ttf"_s})
-        if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0)
-            found = true;
+    // offer a wider face in its place. Only the regular file: Wine's Tahoma Bold draws its
+    // strokes as thin as the regular's (it is bold in spacing only), while without it Qt
+    // emboldens the regular face, so the bold listing, "X:" and the cell's digits look bold.
+    const QString file = u"/usr/share/wine/fonts/tahoma.ttf"_s;
+    const bool found = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
         QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+#endif
 }
 
 } // namespace
@@ -37,9 +41,17 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QString::fromLatin1(app_info::Version));
     // No display name: Qt would append it to every window title on the title bar.
     setDesktopFileName(QString::fromLatin1(app_info::Id)); // the desktop entry's name, less ".desktop"
-    if (QStyle *fusion = QStyleFactory::create(u"Fusion"_s)) {
-        setStyle(fusion);
-        setPalette(fusion->standardPalette());
+    // Windows draws the controls in its own theme, as the manifest asks; elsewhere Fusion.
+    // The palette is Fusion's light one everywhere: the listing is white by design and must
+    // stay readable under a dark or high-contrast theme.
+    if (std::unique_ptr<QStyle> fusion{QStyleFactory::create(u"Fusion"_s)}) {
+        const QPalette light = fusion->standardPalette();
+        QStyle *look = nullptr;
+#ifdef Q_OS_WIN
+        look = QStyleFactory::create(u"windowsvista"_s);
+#endif
+        setStyle(look ? look : fusion.release()); // the application owns it
+        setPalette(light);
     }
     loadFonts();
 

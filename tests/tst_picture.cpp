@@ -7,7 +7,40 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The files of the libraries loaded into this process.
+QStringList loadedLibraries()
+{
+    QStringList files;
+#ifdef Q_OS_WIN
+    HMODULE modules[1024];
+    DWORD bytes = 0;
+    if (EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes)) {
+        for (DWORD i = 0; i < qMin<DWORD>(bytes / sizeof(HMODULE), 1024); ++i) {
+            wchar_t name[MAX_PATH];
+            if (const DWORD n = GetModuleFileNameW(modules[i], name, MAX_PATH))
+                files << QString::fromWCharArray(name, int(n)).replace(u'\\', u'/');
+        }
+    }
+#else
+    QFile maps(u"/proc/self/maps"_s);
+    if (maps.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : maps.readAll().split('\n'))
+            if (const qsizetype slash = line.indexOf('/'); slash >= 0)
+                files << QString::fromLocal8Bit(line.mid(slash));
+#endif
+    return files;
+}
+
+} // namespace
 
 class TestPicture : public QObject
 {
@@ -37,12 +70,12 @@ private slots:
 
     void loadsNoImagePlugin()
     {
-        QFile maps(u"/proc/self/maps"_s);
-        if (!maps.open(QIODevice::ReadOnly))
-            QSKIP("no /proc/self/maps to read the loaded libraries from");
         for (const QString &file : {u":/icons/if-demo-48.png"_s, u":/pictures/start.bmp"_s})
             QVERIFY(!readPicture(file).isNull());
-        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
+        const QStringList libraries = loadedLibraries();
+        QVERIFY2(libraries.size() > 3, "the loaded libraries could not be listed");
+        for (const QString &file : libraries)
+            QVERIFY2(!file.contains(u"/imageformats/"_s), qPrintable(u"an image plugin was loaded: "_s + file));
     }
 };
 

@@ -15,9 +15,12 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
@@ -101,6 +104,8 @@ private slots:
     void geometry();
     void windowIsFixedAndTitled();
     void classesKnownToQt();
+    void creditIsWhole();
+    void look();
     void startState();
     void listingColumns();
     void fonts();
@@ -160,7 +165,6 @@ void WindowTest::geometry_data()
         {"bbStop", {156, 1, 75, 40}},
         {"bbAuto", {249, 1, 81, 40}},
         {"bbPauseAuto", {330, 1, 81, 40}},
-        {"Label9", {715, 25, 180, 13}},
         {"Memo1", {0, 0, 898, 513}},
     };
     for (const auto &r : rows)
@@ -192,9 +196,41 @@ void WindowTest::windowIsFixedAndTitled()
     QCOMPARE(form->PageControl1->currentIndex(), 0);
     QCOMPARE(form->PageControl1->tabBar()->tabText(0), u"Демонстрация"_s);
     QCOMPARE(form->PageControl1->tabBar()->tabText(1), u"Скопировать текст программы"_s);
-    // Centred on the screen, within what the frame adds.
-    const QPoint off = form->geometry().center() - form->screen()->availableGeometry().center();
-    QVERIFY2(qAbs(off.x()) <= 4 && qAbs(off.y()) <= 4, qPrintable(u"%1,%2"_s.arg(off.x()).arg(off.y())));
+    // The frame, title bar included, centred on the screen's free area (where the platform
+    // draws no frame, the client area is the frame).
+    const QRect frame = form->frameGeometry();
+    const QPoint off = frame.center() - form->screen()->availableGeometry().center();
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(u"frame %1,%2 %3x%4 is off by %5,%6"_s.arg(frame.x()).arg(frame.y())
+                            .arg(frame.width()).arg(frame.height()).arg(off.x()).arg(off.y())));
+}
+
+void WindowTest::creditIsWhole()
+{
+    // Designed 180 px wide at 715,25, anchored right and bottom: where the face needs more
+    // room for the caption, the label grows to the left only; where it fits, it stays.
+    QLabel *credit = form->Label9;
+    QCOMPARE(credit->text(), u"Пошаговое исполнение программы"_s);
+    const int needed = credit->sizeHint().width();
+    const int width = qMax(180, needed);
+    QCOMPARE(credit->geometry(), QRect(715 + 180 - width, 25, width, 13));
+    QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->contentsRect().width());
+    QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
+    qInfo("the credit needs %d px", needed);
+}
+
+void WindowTest::look()
+{
+    // The platform's own controls (a missing style plugin would fall back unseen), and the
+    // light palette on every desktop.
+#ifdef Q_OS_WIN
+    const QString style = u"windowsvista"_s;
+#else
+    const QString style = u"fusion"_s;
+#endif
+    QCOMPARE(QApplication::style()->name().toLower(), style);
+    QCOMPARE(form->palette().color(QPalette::Base), White);
+    QVERIFY(form->palette().color(QPalette::WindowText).lightness() < 64);
 }
 
 // qobject_cast and findChild see the window's own classes for what they are.
@@ -275,14 +311,38 @@ void WindowTest::listingColumns()
 
 void WindowTest::fonts()
 {
-    // Catches a missing font package: the faces must be the metric twins, not a fallback.
+    // Catches a missing font package: the faces must be the designed ones (on Linux their
+    // metric twins), not a fallback.
+#ifdef Q_OS_WIN
+    const QString mono = u"Courier New"_s;
+#else
+    const QString mono = u"Liberation Mono"_s;
+#endif
     QCOMPARE(QFontInfo(form->ACodeString[0]->font()).family(), u"Tahoma"_s);
     QVERIFY(QFontInfo(form->ACodeString[0]->font()).bold());
     QCOMPARE(QFontInfo(form->Label4->font()).family(), u"Tahoma"_s);
-    QCOMPARE(QFontInfo(form->mOut->font()).family(), u"Liberation Mono"_s);
+    QCOMPARE(QFontInfo(form->mOut->font()).family(), mono);
     QCOMPARE(form->mOut->font().pixelSize(), 27);
     QVERIFY(form->mOut->font().bold());
-    QCOMPARE(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s), 25);
+    // Bold is drawn bold, not only spaced so: the ink of "X:" against its regular weight.
+    const auto ink = [](QFont font, bool bold) {
+        font.setBold(bold);
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 30, u"X:"_s);
+        painter.end();
+        qint64 sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                sum += 255 - qGray(image.pixel(x, y));
+        return sum;
+    };
+    QVERIFY2(ink(form->Label2->font(), true) > ink(form->Label2->font(), false) * 5 / 4,
+             "bold Tahoma is painted no heavier than regular");
+    QVERIFY(QFontMetrics(form->Label2->font()).horizontalAdvance(u"X:"_s) <= form->Label2->width());
     // Russian text has glyphs in both faces.
     QVERIFY(QFontMetrics(form->mOut->font()).inFontUcs4(U'Ч'));
     QVERIFY(QFontMetrics(form->ACodeString[0]->font()).inFontUcs4(U'Ч'));

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -155,8 +156,15 @@ TForm1::TForm1(QWidget *parent)
     setTabOrder(bbAuto, bbPauseAuto);
     mOut->setFocus();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The frame, title bar and borders included, stands centred on the screen's free area.
+    // The platform knows the frame's size once the native window exists (Windows does; an X
+    // window manager tells it only once the window is shown, so there the client is centred).
+    create();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect().marginsAdded(windowHandle()->frameMargins());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft()); // a window's position is its frame's
+    }
 
     FormCreate(this);
 }
@@ -230,6 +238,10 @@ void TForm1::createDemonstrationTab()
     connect(bbPauseAuto, &QPushButton::clicked, this, [this] { bbPauseAutoClick(bbPauseAuto); });
 
     Label9 = newLabel(Panel6, u"Label9"_s, u"Пошаговое исполнение программы"_s, {715, 25, 180, 13});
+    // Anchored right and bottom: where the face measures the credit wider than designed
+    // (Windows' font engines make Tahoma 11 wider than Linux does), it grows to the left.
+    if (const int needed = Label9->sizeHint().width(); needed > Label9->width())
+        Label9->setGeometry(Label9->geometry().adjusted(Label9->width() - needed, 0, 0, 0));
 }
 
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,

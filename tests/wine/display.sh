@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The X server of a run of the Windows tests: every test's Wine shares one wineserver, which
+# keeps to the display it was started on, so the whole run has one server.
+#   display.sh start DIR   starts Xvfb and the prefix's wineserver; DIR/display names it
+#   display.sh stop DIR    ends both
+set -euo pipefail
+what=$1 dir=$2
+export WINEPREFIX=$3
+case $what in
+start)
+  "$0" stop "$dir" "$WINEPREFIX" 2>/dev/null || true
+  mkdir -p "$dir"
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
+  echo $! > "$dir/xvfb.pid"
+  read -r -t 20 display <"$fifo" || { echo "display.sh: Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
+  rm -f "$fifo"
+  echo ":$display" > "$dir/display"
+  # The wineserver and Wine's own background processes (services, the desktop) are started
+  # here, apart from ctest's pipes: started by a test, they would hold its output open and
+  # ctest would wait for them to go.
+  export DISPLAY=:$display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  setsid wineserver -p </dev/null >/dev/null 2>&1
+  setsid wine cmd /c exit </dev/null >/dev/null 2>&1
+  echo "display.sh: Xvfb on :$display (pid $(cat "$dir/xvfb.pid")), Wine prefix $WINEPREFIX"
+  ;;
+stop)
+  wineserver -k 2>/dev/null || true
+  if [ -f "$dir/xvfb.pid" ]; then
+    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    rm -f "$dir/xvfb.pid"
+  fi
+  rm -f "$dir/display"
+  ;;
+esac
