@@ -2,12 +2,12 @@
 
 #include "picture.h"
 #include "platform/app_info.h"
+#include "style.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
-#include <QStyle>
 #include <QStyleFactory>
 #include <QThreadPool>
 #include <memory>
@@ -41,18 +41,17 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QString::fromLatin1(app_info::Version));
     // No display name: Qt would append it to every window title on the title bar.
     setDesktopFileName(QString::fromLatin1(app_info::Id)); // the desktop entry's name, less ".desktop"
-    // Windows draws the controls in its own theme, as the manifest asks; elsewhere Fusion.
-    // The palette is Fusion's light one everywhere: the listing is white by design and must
-    // stay readable under a dark or high-contrast theme.
-    if (std::unique_ptr<QStyle> fusion{QStyleFactory::create(u"Fusion"_s)}) {
-        const QPalette light = fusion->standardPalette();
-        QStyle *look = nullptr;
+    // Windows draws the controls in its own theme, as the manifest asks; elsewhere Fusion, with
+    // OK and Cancel as plain buttons (style.h). The palette is Fusion's light one everywhere:
+    // the listing is white by design and must stay readable under a dark or high-contrast theme.
+    auto fusion = std::make_unique<Style>();
+    const QPalette light = fusion->standardPalette();
+    QStyle *look = nullptr;
 #ifdef Q_OS_WIN
-        look = QStyleFactory::create(u"windowsvista"_s);
+    look = QStyleFactory::create(u"windowsvista"_s); // its dialog buttons have no pictures
 #endif
-        setStyle(look ? look : fusion.release()); // the application owns it
-        setPalette(light);
-    }
+    setStyle(look ? look : fusion.release()); // the application owns it
+    setPalette(light);
     loadFonts();
 
     // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,
@@ -61,9 +60,12 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
+    // The icon's pictures as BMPs, the same pixels as the PNGs installed for the desktop: the
+    // window hands every size to the window system as it is created, and reading them has
+    // nothing to decompress.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.png"_s.arg(size))));
+        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
     setWindowIcon(icon);
 }
 

@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
         for (int size : {16, 24, 32, 48, 64, 128})
-            QTest::newRow(qPrintable(u"icon %1"_s.arg(size))) << u":/icons/if-demo-%1.png"_s.arg(size) << size;
+            QTest::newRow(qPrintable(u"icon %1"_s.arg(size))) << u":/icons/if-demo-%1.bmp"_s.arg(size) << size;
         for (const QString &name : {u"start"_s, u"next"_s, u"stop"_s, u"auto"_s, u"pause"_s}) {
             QTest::newRow(qPrintable(name)) << u":/pictures/%1.bmp"_s.arg(name) << 24;
             QTest::newRow(qPrintable(name + u"@2x"_s)) << u":/pictures/%1@2x.bmp"_s.arg(name) << 48;
@@ -68,9 +68,27 @@ private slots:
         QCOMPARE(image.size(), QSize(size, size));
     }
 
+    // The window's icon is the picture installed for the desktop, pixel for pixel.
+    void iconIsTheInstalledOne_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64, 128})
+            QTest::newRow(qPrintable(QString::number(size))) << size;
+    }
+
+    void iconIsTheInstalledOne()
+    {
+        QFETCH(int, size);
+        const QImage own = readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size));
+        const QImage installed = readPicture(QStringLiteral(ICON_DIR) + u"/if-demo-%1.png"_s.arg(size));
+        QVERIFY(!installed.isNull());
+        QCOMPARE(own.format(), QImage::Format_ARGB32); // its alpha channel read as such
+        QCOMPARE(own, installed.convertToFormat(QImage::Format_ARGB32));
+    }
+
     void loadsNoImagePlugin()
     {
-        for (const QString &file : {u":/icons/if-demo-48.png"_s, u":/pictures/start.bmp"_s})
+        for (const QString &file : {u":/icons/if-demo-48.bmp"_s, u":/pictures/start.bmp"_s})
             QVERIFY(!readPicture(file).isNull());
         const QStringList libraries = loadedLibraries();
         QVERIFY2(libraries.size() > 3, "the loaded libraries could not be listed");

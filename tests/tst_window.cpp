@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -228,7 +229,10 @@ void WindowTest::look()
 #else
     const QString style = u"fusion"_s;
 #endif
-    QCOMPARE(QApplication::style()->name().toLower(), style);
+    QStyle *look = QApplication::style();
+    if (auto *proxy = qobject_cast<QProxyStyle *>(look))
+        look = proxy->baseStyle(); // Fusion with plain dialog buttons
+    QCOMPARE(look->name().toLower(), style);
     QCOMPARE(form->palette().color(QPalette::Base), White);
     QVERIFY(form->palette().color(QPalette::WindowText).lightness() < 64);
 }

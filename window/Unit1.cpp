@@ -7,6 +7,7 @@
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -141,8 +142,15 @@ TForm1::TForm1(QWidget *parent)
     PageControl1->setGeometry(0, 0, 906, 541);
     TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
+    // An editor's constructor lays out an empty document of its own in the application's
+    // font before the editor takes its face, so the toolkit would load the default face for
+    // nothing the window shows (the input dialog loads it when it comes). While the tabs are
+    // built, the window's own face stands in.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(font());
     createDemonstrationTab();
     createCopyTab();
+    QApplication::setFont(applicationFont);
     PageControl1->setCurrentIndex(0);
 
     Timer1 = new Timer(this);
@@ -261,7 +269,6 @@ void TForm1::createCopyTab()
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(u"Memo1"_s);
     Memo1->setGeometry(0, 0, 898, 513);
-    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -270,7 +277,11 @@ void TForm1::createCopyTab()
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The text, then the face, last: an editor lays out a one-line document at once when its
+    // font or wrapping changes, a longer one only once it is shown. So nothing of the copy
+    // tab is laid out, nor its face loaded, until someone opens it.
     Memo1->setPlainText(programText.join(u'\n'));
+    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
 }
 
 void TForm1::FormCreate(QObject *)

@@ -134,7 +134,7 @@ void Probe::startUp()
                     fmt("%.1f", median(pick(programStarts, mapOf))), "", "", ""});
     rows.push_back({"start-up: first frame painted, median of " + std::to_string(o.startRuns) + " (ms)",
                     fmt("%.1f", floorFrame), fmt("%.1f", programFrame), fmt("%.2f×", programFrame / floorFrame),
-                    "≤ 1.30×", verdict(programFrame <= 1.3 * floorFrame)});
+                    "≤ 1.15×", verdict(programFrame <= 1.15 * floorFrame)});
     rows.push_back({"start-up: first frame, fastest – slowest (ms)",
                     fmt("%.1f", best(pick(floorStarts, frameOf))) + " – " + fmt("%.1f", worst(pick(floorStarts, frameOf))),
                     fmt("%.1f", best(pick(programStarts, frameOf))) + " – " + fmt("%.1f", worst(pick(programStarts, frameOf))),
@@ -297,7 +297,7 @@ void Probe::print()
                         fmt("%.1f", median(v)) + " / " + fmt("%.1f", worst(v)), "", "< 16", verdict(worst(v) < 16)});
         if (kind == kinds[1])
             rows.push_back({"– of it the first input dialog of the program's life (ms)", fmt("%.1f", floorFirstDialog),
-                            fmt("%.1f", v.front()), "", "", ""});
+                            fmt("%.1f", v.front()), "", "< 16", verdict(v.front() < 16)});
     }
 
     std::printf("| measure | floor | if-demo | ratio | target | |\n|---|---:|---:|---:|---|---|\n");

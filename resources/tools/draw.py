@@ -9,7 +9,12 @@ Makes:
   start.bmp next.bmp stop.bmp auto.bmp pause.bmp          24x24 button pictures
   start@2x.bmp ... pause@2x.bmp                            the same at 48x48
   icons/if-demo-{16,24,32,48,64,128}.png                   if-demo.svg rendered, RGBA
+  icons/if-demo-{16,24,32,48,64,128}.bmp                   the same as 32-bit BMPs, for the
+                                                           program's own window icon
   if-demo.ico                                              48, 32, 24, 16, 32 bpp
+
+The window icon is read from BMPs: the same pixels as the PNGs, with nothing to
+decompress at start. The PNGs are what gets installed for the desktop.
 
 Button pictures are 24-bit uncompressed BMPs: a white symbol on a grey disc,
 on a magenta (#FF00FF) key colour that the program makes transparent (it
@@ -175,6 +180,22 @@ def read_png_rgba(blob):
     return w, h, rows
 
 
+def bmp32(w, h, rows):
+    """32-bit BGRA BMP with an alpha channel (BITMAPV4HEADER, BI_BITFIELDS), bottom-up."""
+    data = bytearray()
+    for line in reversed(rows):
+        for i in range(0, len(line), 4):
+            r, g, b, a = line[i:i + 4]
+            data += bytes((b, g, r, a))
+    masks = (0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+    info = struct.pack("<IiiHHIIiiII4II", 108, w, h, 1, 32, 3, len(data),
+                       2835, 2835, 0, 0, *masks, 0x73524742)  # 'sRGB'
+    info += bytes(36 + 12)  # end points and gamma, unused for sRGB
+    head = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0,
+                       14 + len(info))
+    return head + info + bytes(data)
+
+
 def ico_entry_bmp(w, h, rows):
     """32-bit BGRA DIB with AND mask, as stored inside an .ico."""
     xor = bytearray()
@@ -231,6 +252,8 @@ def main():
         pngs[size] = render_svg(svg, size)
         with open(os.path.join(RES, "icons", "if-demo-%d.png" % size), "wb") as f:
             f.write(pngs[size])
+        with open(os.path.join(RES, "icons", "if-demo-%d.bmp" % size), "wb") as f:
+            f.write(bmp32(*read_png_rgba(pngs[size])))
 
     entries = []
     for size in (48, 32, 24, 16):

@@ -213,7 +213,7 @@ private slots:
         for (int side : sides) {
             const auto format = QImage::Format_ARGB32_Premultiplied;
             const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(format);
-            const QImage file = QImage(u":/icons/if-demo-%1.png"_s.arg(side)).convertToFormat(format);
+            const QImage file = QImage(u":/icons/if-demo-%1.bmp"_s.arg(side)).convertToFormat(format);
             QVERIFY2(drawn == file, qPrintable(u"the %1-pixel icon"_s.arg(side)));
         }
     }
@@ -226,7 +226,7 @@ private slots:
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(drawn.size(), QSize(side, side));
         if (ratio == 2) {
-            const QImage file = QImage(u":/icons/if-demo-64.png"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage file = QImage(u":/icons/if-demo-64.bmp"_s).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             int differing = 0;
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x)

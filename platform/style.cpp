@@ -1,0 +1,15 @@
+#include "style.h"
+
+#include <QStyleFactory>
+
+Style::Style() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+}
+
+int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                     QStyleHintReturn *returnData) const
+{
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
