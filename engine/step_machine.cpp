@@ -30,9 +30,11 @@ void StepMachine::RunStep()
         do {
             asking = true;
             const DialogResult answer = inputQuery(u"Ввод целого числа"_s, u"Введите x: "_s, value);
-            asking = false;
+            // The program is ending, and the window may be gone with it: touch nothing more,
+            // not even the flag. A closing window takes no more clicks anyway.
             if (answer == DialogResult::Quitting)
-                return; // the program is ending: leave the window alone
+                return;
+            asking = false;
             if (answer == DialogResult::Ok)
                 x_x = StrToIntDef(value, NoValue);
         } while (x_x == NoValue);

@@ -15,7 +15,8 @@ class StepMachine
 public:
     enum class Button { bbStart, bbNext, bbStop, bbAuto, bbPauseAuto };
     enum class Control { z_x };
-    // What the input dialog came back with; Quitting means the program is ending under it.
+    // What the input dialog came back with. Quitting: the program is ending under it, and
+    // the window may already be destroyed, so the engine must not touch itself any more.
     enum class DialogResult { Ok, Cancel, Quitting };
 
     static constexpr std::int32_t NoValue = -32001;

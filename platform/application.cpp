@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "picture.h"
+#include "platform/app_info.h"
 #include "style.h"
 
 #include <QFile>
@@ -37,8 +38,9 @@ void loadFonts()
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(u"if-demo"_s);
+    setApplicationVersion(QString::fromLatin1(app_info::Version));
     // No display name: Qt would append it to every window title on the title bar.
-    setDesktopFileName(u"org.example.IfDemo"_s); // the desktop entry's name, less ".desktop"
+    setDesktopFileName(QString::fromLatin1(app_info::Id)); // the desktop entry's name, less ".desktop"
     // Windows draws the controls in its own theme, as the manifest asks; elsewhere Fusion, with
     // OK and Cancel as plain buttons (style.h). The palette is Fusion's light one everywhere:
     // the listing is white by design and must stay readable under a dark or high-contrast theme.

@@ -3,28 +3,34 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPixmapCache>
+#include <QPointer>
 
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
-    QInputDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("InputQuery"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(value);
-    if (auto *edit = dialog.findChild<QLineEdit *>()) {
+    // On the heap and guarded: the window that owns it may be destroyed while it asks, and
+    // takes its children with it.
+    const QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    dialog->setObjectName(QStringLiteral("InputQuery"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setTextValue(value);
+    if (auto *edit = dialog->findChild<QLineEdit *>()) {
         edit->setMaxLength(255);
         edit->setText(value.left(255));
         edit->selectAll();
     }
-    const int result = dialog.exec();
+    const int result = dialog->exec();
     // Fusion caches the pictures of the dialog's buttons under keys that differ from one
     // dialog to the next, so each dialog would add its own to the pixmap cache, some 20 KiB a
     // run, up to the cache's 10 MiB. What the window itself needs is simply drawn again.
     QPixmapCache::clear();
-    if (result != QDialog::Accepted)
-        return false;
-    value = dialog.textValue();
-    return true;
+    if (!dialog)
+        return false; // gone with its window
+    const bool ok = result == QDialog::Accepted;
+    if (ok)
+        value = dialog->textValue();
+    delete dialog;
+    return ok;
 }

@@ -1,48 +1,18 @@
 // Ending the program while step 1's dialog is asking: the loop must stop asking and the
 // program must end, not show the dialog again forever.
 
-#include "dialog_driver.h"
-#include "platform/application.h"
+#include "support/dialog_driver.h"
+#include "support/watchdog.h"
+#include "support/widget_test_main.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
+#include "window/panel.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <thread>
-
-#include "window/panel.h"
 
 using namespace Qt::StringLiterals;
-
-// A hang or a busy loop never returns to the test: a watchdog thread ends the process.
-class Watchdog
-{
-public:
-    explicit Watchdog(int seconds)
-        : thread([this, seconds] {
-              for (int i = 0; i < seconds * 10 && !stop; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
-              if (!stop) {
-                  std::fputs("FAIL: the program did not end (hang or busy loop)\n", stderr);
-                  std::_Exit(3);
-              }
-          })
-    {
-    }
-    ~Watchdog()
-    {
-        stop = true;
-        thread.join();
-    }
-
-private:
-    std::atomic<bool> stop{false};
-    std::thread thread;
-};
 
 class ClosingTest : public QObject
 {
@@ -69,7 +39,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        DialogDriver driver({});
+        DialogDriver driver(QStringList{}); // no answers: any dialog is recorded and rejected
         int dialogs = 0;
         driver.onOpen = [&](QInputDialog *) {
             if (++dialogs > 1)
@@ -136,13 +106,33 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(!form.Timer1->isEnabled());
     }
+
+    // The window destroyed while its dialog asks (it takes the dialog with it): step 1 must
+    // not touch the destroyed window on its way out. AddressSanitizer catches a slip.
+    void windowDestroyedWhileDialogOpen()
+    {
+        QPointer<TForm1> form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+
+        DialogDriver driver(QStringList{}); // no answers: any dialog is recorded and rejected
+        int dialogs = 0;
+        driver.onOpen = [&](QInputDialog *) {
+            if (++dialogs == 1)
+                delete form.data();
+        };
+        {
+            Watchdog watchdog(10);
+            form->bbNext->click(); // returns once step 1 has given up
+        }
+        QVERIFY(!form);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(driver.unexpected, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    ClosingTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(ClosingTest)
 
 #include "tst_closing.moc"

@@ -2,8 +2,8 @@
 // on dialog buttons: OK and Cancel are plain, the dialog keeps the desktop's default face,
 // and a whole run loads no image plugin, since the program shows no picture but its own.
 
-#include "dialog_driver.h"
-#include "platform/application.h"
+#include "support/dialog_driver.h"
+#include "support/widget_test_main.h"
 #include "window/Unit1.h"
 
 #include <QDialogButtonBox>
@@ -66,11 +66,6 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    DialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(DialogTest)
 
 #include "tst_dialog.moc"

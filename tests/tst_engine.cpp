@@ -1,7 +1,8 @@
 // The demonstration engine on a recording stand-in window: whole runs by hand and automatic,
 // Stop from every step, Pause both ways, and the input loop.
 
-#include "recording_window.h"
+#include "support/program_texts.h"
+#include "support/recording_window.h"
 
 #include <QTest>
 
@@ -9,10 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Prompt = u"Введите x: "_s;
-const QString Even = u"Это четное число"_s;
-const QString Odd = u"Это нечетное число"_s;
-const QString Done = u"Программа закончена..."_s;
+// The log's line for a dialog shown, less the text in its field.
+const QString Asking = u"dialog "_s + Caption + u'|' + Prompt + u'|';
 
 // Buttons Start, Next, Stop, Auto, Pause.
 const QString IdleRow = u"10010"_s;
@@ -201,7 +200,7 @@ void EngineTest::inputLoop()
     QCOMPARE(w.x_x, x);
     QCOMPARE(w.cell, QString::number(x));
     QCOMPARE(w.screen, QStringList{Prompt + echo});
-    QVERIFY(w.log.contains(u"dialog Ввод целого числа|Введите x: |"_s));
+    QVERIFY(w.log.contains(Asking));
 }
 
 void EngineTest::stopFromEveryStep_data()
@@ -312,8 +311,7 @@ void EngineTest::orderWithinSteps()
 
     w.log.clear();
     w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, u"dialog Ввод целого числа|Введите x: |"_s,
-                                 u"dialog Ввод целого числа|Введите x: |x"_s, u"cell 8 written"_s,
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, Asking, Asking + u"x"_s, u"cell 8 written"_s,
                                  u"line 0 = "_s + Prompt + u"8"_s, u"timer on"_s}));
 
     w.log.clear();
@@ -342,7 +340,7 @@ void EngineTest::quittingDuringDialogLeavesWindowAlone()
     w.bbAutoClick();
     w.Timer1Timer();
     QCOMPARE(w.prefills.size(), 2);
-    QCOMPARE(w.log.last(), u"dialog Ввод целого числа|Введите x: |nope"_s); // nothing after it
+    QCOMPARE(w.log.last(), Asking + u"nope"_s); // nothing after it
     QCOMPARE(w.cell, u"?!"_s);
     QCOMPARE(w.screen, QStringList{Prompt});
     QVERIFY(!w.timer);

@@ -1,8 +1,8 @@
 // The window on a real X server: screenshots of the start, of the test of x for an even and an
 // odd number, and of the open dialog, written to the build's screenshots folder for review.
 
-#include "dialog_driver.h"
-#include "platform/application.h"
+#include "support/dialog_driver.h"
+#include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
@@ -114,11 +114,6 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    ScreenshotTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(ScreenshotTest)
 
 #include "tst_screenshots.moc"

@@ -2,9 +2,10 @@
 // real clicks and the real modal dialog, colours as painted, focus, the copy tab, fonts and
 // what a screen reader reads and is told at each step of a keyboard run.
 
-#include "dialog_driver.h"
-#include "window_probe.h"
-#include "platform/application.h"
+#include "support/dialog_driver.h"
+#include "support/program_texts.h"
+#include "support/widget_test_main.h"
+#include "support/window_probe.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
@@ -40,13 +41,6 @@ public:
     using TForm1::SetControlText;
 };
 
-const QStringList ProgramText = {
-    u"program lab;"_s, u"var x: integer;"_s, u"begin"_s, u"  write('Введите x: ');"_s,
-    u"  readln(x);"_s, u"  if x mod 2 = 0 then"_s, u"    writeln('Это четное число')"_s,
-    u"  else "_s, u"    writeln('Это нечетное число');"_s, u"end."_s,
-};
-
-const QString Prompt = u"Введите x: "_s;
 const QColor Yellow(255, 255, 0), White(255, 255, 255), Orange(255, 194, 128);
 const QColor Green(0, 128, 0), Maroon(128, 0, 0), Black(0, 0, 0);
 
@@ -155,6 +149,7 @@ private slots:
     void geometry_data();
     void geometry();
     void windowIsFixedAndTitled();
+    void classesKnownToQt();
     void creditIsWhole();
     void look();
     void startState();
@@ -239,7 +234,7 @@ void WindowTest::geometry()
 
 void WindowTest::windowIsFixedAndTitled()
 {
-    QCOMPARE(form->windowTitle(), u"Условный оператор. Четное ли число?"_s);
+    QCOMPARE(form->windowTitle(), Title);
     QCOMPARE(form->size(), QSize(906, 541));
     QCOMPARE(form->minimumSize(), QSize(906, 541));
     QCOMPARE(form->maximumSize(), QSize(906, 541));
@@ -288,6 +283,18 @@ void WindowTest::look()
     QCOMPARE(look->name().toLower(), style);
     QCOMPARE(form->palette().color(QPalette::Base), White);
     QVERIFY(form->palette().color(QPalette::WindowText).lightness() < 64);
+}
+
+// qobject_cast and findChild see the window's own classes for what they are.
+void WindowTest::classesKnownToQt()
+{
+    QWidget *window = form.get();
+    QCOMPARE(qobject_cast<TForm1 *>(window), form.get());
+    QCOMPARE(form->findChildren<PageControl *>(), QList<PageControl *>{form->PageControl1});
+    QCOMPARE(form->findChildren<Panel *>().size(), 9);
+    QCOMPARE(form->findChild<Panel *>(u"z_x"_s), form->z_x);
+    QVERIFY(!qobject_cast<Panel *>(form->Label4));
+    QVERIFY(!qobject_cast<PageControl *>(form->TabSheet1));
 }
 
 void WindowTest::startState()
@@ -439,14 +446,14 @@ void WindowTest::runByHand()
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QCOMPARE(highlightedLine(f), even ? 7 : 9);
-    const QString verdict = even ? u"Это четное число"_s : u"Это нечетное число"_s;
+    const QString verdict = even ? Even : Odd;
     QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict}));
     QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
     QCOMPARE(cellColor(f), Orange);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QCOMPARE(highlightedLine(f), 0);
-    QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict, u"Программа закончена..."_s}));
+    QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict, Done}));
     for (int i = 5; i <= 8; ++i)
         QCOMPARE(textColor(f.ACodeString[i]), Black);
     QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
@@ -495,14 +502,14 @@ void WindowTest::automaticRun()
 
     f.Timer1Timer();
     QCOMPARE(highlightedLine(f), 7);
-    QCOMPARE(screenLines(f), (QStringList{Prompt + u"12"_s, u"Это четное число"_s}));
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"12"_s, Even}));
 
     f.Timer1Timer();
     QCOMPARE(highlightedLine(f), 0);
     QVERIFY(!f.Timer1->isEnabled());
     QVERIFY(!f.Auto);
     QCOMPARE(buttonRow(f), u"10010"_s);
-    QCOMPARE(screenLines(f).last(), u"Программа закончена..."_s);
+    QCOMPARE(screenLines(f).last(), Done);
 }
 
 void WindowTest::dialog()
@@ -522,7 +529,7 @@ void WindowTest::dialog()
 
     const QString kept(255, u'7'); // the field takes 255 characters
     QCOMPARE(driver.seen.size(), 5);
-    QCOMPARE(driver.seen[0].caption, u"Ввод целого числа"_s);
+    QCOMPARE(driver.seen[0].caption, Caption);
     QCOMPARE(driver.seen[0].prompt, Prompt);
     QCOMPARE(driver.seen[0].text, QString());
     QCOMPARE(driver.seen[1].text, u"12 "_s); // refused, shown again, wholly selected
@@ -540,7 +547,7 @@ void WindowTest::stopRightAfterStart()
     TForm1 &f = *form;
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QTest::mouseClick(f.bbStop, Qt::LeftButton);
-    QCOMPARE(screenLines(f), (QStringList{Prompt, u"Программа закончена..."_s}));
+    QCOMPARE(screenLines(f), (QStringList{Prompt, Done}));
     QCOMPARE(highlightedLine(f), 0);
     QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
     QCOMPARE(buttonRow(f), u"10010"_s);
@@ -562,7 +569,7 @@ void WindowTest::highlightAndMarkEdges()
         f.HighlightLine(r.n);
         QCOMPARE(highlightedLine(f), r.expected);
     }
-    QCOMPARE(f.ACodeString[0]->text(), u"program lab;"_s);
+    QCOMPARE(f.ACodeString[0]->text(), ProgramText[0]);
 
     f.MarkCell(StepMachine::Control::z_x, -1);
     QCOMPARE(cellColor(f), Orange);
@@ -815,11 +822,6 @@ void WindowTest::clickDuringStep1SaysNothing()
     QCOMPARE(heard.said, QStringList{u"Строка 5: readln(x); Записано x = 4. Экран: 4"_s});
 }
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    WindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(WindowTest)
 
 #include "tst_window.moc"

@@ -464,9 +464,11 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
 {
     // A click can come while step 1's dialog still runs its loop (queued behind the key that
     // closed it); the engine drops it, and only the handler around it settles.
+    // The window may be destroyed under step 1's dialog: then nothing of it is touched.
+    const QPointer<TForm1> self(this);
     ++handling;
     (this->*handler)(sender);
-    if (--handling == 0)
+    if (self && --handling == 0)
         settle();
 }
 

@@ -19,6 +19,8 @@ class Timer;
 
 class TForm1 : public QWidget, public StepMachine
 {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget *parent = nullptr);
 

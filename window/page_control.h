@@ -10,6 +10,8 @@ class QTabBar;
 
 class PageControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PageControl(QWidget *parent);
 

@@ -18,13 +18,6 @@ void Panel::setBorder(int width, bool line)
     update();
 }
 
-void Panel::setFaceColor(const QColor &color)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
-}
-
 QLabel *Panel::caption()
 {
     if (!label) {

@@ -8,13 +8,14 @@ class QLabel;
 
 class Panel : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Bevel { None, Raised };
 
     explicit Panel(QWidget *parent, Bevel bevel = Bevel::Raised);
 
     void setBorder(int borderWidth, bool singleLine);
-    void setFaceColor(const QColor &color);
 
     // The caption is a label, so a screen reader reads it as the panel's text.
     QLabel *caption();

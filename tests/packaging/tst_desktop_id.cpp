@@ -1,8 +1,9 @@
 // Desktops match the program's windows to its desktop entry by the name the program gives
 // (QGuiApplication::desktopFileName), and software centres match its data to that entry.
-// All three names must agree.
+// All three names must agree, and the Windows manifest names the same application; the
+// version the program gives is the software centre's latest release and the manifest's.
 
-#include "platform/application.h"
+#include "support/widget_test_main.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -28,14 +29,21 @@ private slots:
         QCOMPARE(QRegularExpression(u"<id>([^<]*)</id>"_s).match(xml).captured(1), id);
         QCOMPARE(QRegularExpression(u"<launchable type=\"desktop-id\">([^<]*)</launchable>"_s).match(xml).captured(1),
                  id + u".desktop"_s);
+
+        const QString version = QCoreApplication::applicationVersion();
+        QVERIFY(!version.isEmpty());
+        QCOMPARE(QRegularExpression(u"<release version=\"([^\"]*)\""_s).match(xml).captured(1), version);
+
+        QFile manifest(QStringLiteral(MANIFEST));
+        QVERIFY2(manifest.open(QIODevice::ReadOnly), qPrintable(manifest.fileName()));
+        const QRegularExpressionMatch assembly =
+            QRegularExpression(u"<assemblyIdentity type=\"win32\" name=\"([^\"]*)\" version=\"([^\"]*)\""_s)
+                .match(QString::fromUtf8(manifest.readAll()));
+        QCOMPARE(assembly.captured(1), id);
+        QCOMPARE(assembly.captured(2), version + u".0"_s);
     }
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    DesktopIdTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(DesktopIdTest)
 
 #include "tst_desktop_id.moc"

@@ -2,7 +2,7 @@
 // server): the same layout in logical pixels, painted that many times larger, and button
 // pictures and icon drawn from their large versions instead of blown up.
 
-#include "platform/application.h"
+#include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
@@ -201,6 +201,23 @@ private slots:
         QCOMPARE(same, opaque);
     }
 
+    // The window icon holds the six drawings, each at its own size.
+    void windowIconSizes()
+    {
+        const QList<int> sides{16, 24, 32, 48, 64, 128};
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes << QSize(side, side);
+        const QIcon icon = form->windowIcon();
+        QCOMPARE(icon.availableSizes(), sizes);
+        for (int side : sides) {
+            const auto format = QImage::Format_ARGB32_Premultiplied;
+            const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(format);
+            const QImage file = QImage(u":/icons/if-demo-%1.bmp"_s.arg(side)).convertToFormat(format);
+            QVERIFY2(drawn == file, qPrintable(u"the %1-pixel icon"_s.arg(side)));
+        }
+    }
+
     // The window icon at the ratio is the drawing made for that many pixels, not a blow-up.
     void windowIcon()
     {
@@ -223,11 +240,6 @@ private:
     std::unique_ptr<TForm1> form;
 };
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(HiDpiTest)
 
 #include "tst_hidpi.moc"

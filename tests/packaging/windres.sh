@@ -2,9 +2,9 @@
 # The Windows resources compile with MinGW's resource compiler into one icon group at 48, 32,
 # 24 and 16 pixels and one application manifest, and the program is marked as a GUI program
 # (no console window).
-# Usage: windres.sh RESOURCES_DIR SCRATCH_DIR VERSION WIN32_EXECUTABLE
+# Usage: windres.sh RESOURCES_DIR GENERATED_RESOURCES_DIR SCRATCH_DIR VERSION APP_ID WIN32_EXECUTABLE
 set -euo pipefail
-res=$1 out=$2 version=$3 gui=$4
+res=$1 generated=$2 out=$3 version=$4 id=$5 gui=$6
 fail() { echo "FAIL: $*"; exit 1; }
 
 [ "$gui" = 1 ] || fail "if-demo is not built as a Windows GUI program (WIN32_EXECUTABLE=$gui)"
@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 rm -rf "$out"
 mkdir -p "$out"
 # cpp stands in for the MinGW C compiler as the preprocessor.
-x86_64-w64-mingw32-windres --preprocessor=cpp -I "$res" -i "$res/if-demo.rc" -O coff -o "$out/if-demo.res.o"
+x86_64-w64-mingw32-windres --preprocessor=cpp -I "$res" -I "$generated" -i "$res/if-demo.rc" -O coff -o "$out/if-demo.res.o"
 x86_64-w64-mingw32-objdump -h "$out/if-demo.res.o" | grep -q '\.rsrc' || fail "no .rsrc section"
 
 # Read the compiled resources back as a script.
@@ -29,6 +29,6 @@ done
 [ "$(grep -c '^1 24 ' "$back")" = 1 ] || fail "the manifest is not resource 1"
 grep -q 'Microsoft.Windows.Common-Controls"" version=""6.0.0.0' "$back" || fail "manifest lacks common controls 6"
 grep -q 'level=""asInvoker"" uiAccess=""false""' "$back" || fail "manifest lacks asInvoker"
-grep -q "name=\"\"School.IfDemo\"\" version=\"\"$version.0\"\"" "$back" \
-  || fail "manifest's assembly version is not $version.0"
+grep -q "name=\"\"$id\"\" version=\"\"$version.0\"\"" "$back" \
+  || fail "manifest's assembly is not $id, version $version.0"
 echo "PASS: Windows resources"

@@ -1,7 +1,7 @@
 #pragma once
 // The typed-text rules written out a second time, as plainly as they can be: one rule per
-// line, 64-bit arithmetic, then the 32-bit wrap for hexadecimal. The fuzzer and the random
-// event test hold the program's conversion against it.
+// line, 64-bit arithmetic, then the 32-bit wrap for hexadecimal; and the number's text, digit
+// by digit. The fuzzer and the random event test hold the program's conversion against it.
 
 #include <QString>
 #include <cstdint>
@@ -78,6 +78,18 @@ inline std::optional<std::int32_t> toInt(const QString &text)
     const std::uint32_t pattern = std::uint32_t(value);
     const std::uint32_t result = negative ? 0u - pattern : pattern;
     return std::int32_t(result);
+}
+
+// Decimal digits, with a "-" in front of a negative value; no blanks, no "+", no leading zeros.
+inline QString toText(std::int32_t value)
+{
+    std::int64_t rest = value < 0 ? -std::int64_t(value) : std::int64_t(value);
+    QString digits;
+    do {
+        digits.prepend(QChar(u'0' + int(rest % 10)));
+        rest /= 10;
+    } while (rest > 0);
+    return value < 0 ? QChar(u'-') + digits : digits;
 }
 
 } // namespace reference

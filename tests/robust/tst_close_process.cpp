@@ -9,7 +9,8 @@
 
 #include "x_client.h"
 
-#include "platform/application.h"
+#include "support/program_texts.h"
+#include "support/widget_test_main.h"
 #include "platform/tcolor.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
@@ -29,9 +30,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString MainTitle = u"Условный оператор. Четное ли число?"_s;
-const QString DialogTitle = u"Ввод целого числа"_s;
 
 // Generous bounds: a hang is a matter of seconds, a prompt end well under one.
 constexpr int EndBoundMs = 5000;
@@ -116,7 +114,7 @@ bool CloseProcessTest::startProgram()
     program->start(QString::fromUtf8(IFDEMO_PROGRAM), {});
     if (!program->waitForStarted(WindowBoundMs))
         return false;
-    mainWindow = x->waitForWindow(program->processId(), MainTitle, WindowBoundMs);
+    mainWindow = x->waitForWindow(program->processId(), Title, WindowBoundMs);
     // Drawn once: the listing is on the screen, so the program reads its input.
     return mainWindow && waitForPixel(lineAt[0], QColor(Qt::white), WindowBoundMs);
 }
@@ -173,7 +171,7 @@ void CloseProcessTest::closeAtMoment()
         x->click(mainWindow, nextAt);
     }
     if (before.contains(u"dialog") || before.contains(u"input")) {
-        dialog = x->waitForWindow(pid, DialogTitle, WindowBoundMs);
+        dialog = x->waitForWindow(pid, Caption, WindowBoundMs);
         QVERIFY2(dialog, "the input dialog did not come up");
     }
     if (before.contains(u"input")) {
@@ -210,7 +208,7 @@ void CloseProcessTest::closeAtMoment()
             const qint64 elapsed = clock.elapsed();
             QVERIFY2(used * 2 < elapsed, qPrintable(u"the program used %1 ms of processor time in %2 ms: a busy loop"_s
                                                         .arg(used).arg(elapsed)));
-            dialog = x->waitForWindow(pid, DialogTitle, EndBoundMs);
+            dialog = x->waitForWindow(pid, Caption, EndBoundMs);
             QVERIFY2(dialog, "the dialog is gone, and the run with it");
             QVERIFY2(x->ping(dialog, EndBoundMs), "the program does not answer");
             QVERIFY2(x->ping(mainWindow, EndBoundMs), "the program does not answer");
@@ -244,14 +242,14 @@ void CloseProcessTest::nextRightAfterOk()
         x->click(mainWindow, startAt);
         QVERIFY2(waitForPixel(lineAt[3], yellow, EndBoundMs), "Start did not start a run");
         x->click(mainWindow, nextAt);
-        const unsigned long dialog = x->waitForWindow(pid, DialogTitle, WindowBoundMs);
+        const unsigned long dialog = x->waitForWindow(pid, Caption, WindowBoundMs);
         QVERIFY2(dialog, "the input dialog did not come up");
         x->type(dialog, u"4"_s);
         QThread::msleep(100);
         x->pressReturnThenClick(dialog, mainWindow, nextAt);
         // Step 1 is over when its line or the next one is highlighted; give the burst time.
         QThread::msleep(500);
-        QVERIFY2(!x->findWindow(pid, DialogTitle), "the click started step 1 again: a second dialog asks");
+        QVERIFY2(!x->findWindow(pid, Caption), "the click started step 1 again: a second dialog asks");
         QVERIFY2(x->pixel(mainWindow, lineAt[4]) == yellow || x->pixel(mainWindow, lineAt[5]) == yellow,
                  "neither step 1 nor step 2 shows");
         x->requestClose(mainWindow);
@@ -261,11 +259,6 @@ void CloseProcessTest::nextRightAfterOk()
     }
 }
 
-int main(int argc, char **argv)
-{
-    Application app(argc, argv);
-    CloseProcessTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+IFDEMO_WIDGET_TEST_MAIN(CloseProcessTest)
 
 #include "tst_close_process.moc"

@@ -4,15 +4,14 @@
 // size the cell shrinks its caption to, the dialog's style data), so the count starts after
 // them, and the runs then type the same numbers again.
 
-#include "quiet_platform.h"
+#include "support/dialog_driver.h"
+#include "support/quiet_platform.h"
 
 #include "platform/timer.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -37,34 +36,6 @@ qint64 residentBytes()
     return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
-// Answers every input dialog: first a text it refuses, then the number.
-class Answerer : public QObject
-{
-public:
-    Answerer()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QWidget *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || dialog == last)
-                return;
-            last = dialog;
-            auto *edit = dialog->findChild<QLineEdit *>();
-            if (!edit)
-                return;
-            edit->setText(refuseNext ? u"12 "_s : QString::number(number));
-            refuseNext = !refuseNext;
-            QTest::keyClick(edit, Qt::Key_Return);
-        });
-        timer.start(0);
-    }
-    int number = 0;
-
-private:
-    QTimer timer;
-    QPointer<QWidget> last;
-    bool refuseNext = true;
-};
-
 } // namespace
 
 class MemoryRunsTest : public QObject
@@ -81,13 +52,20 @@ void MemoryRunsTest::hundredRuns()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Answerer answerer;
+    // Every input dialog answered: first with a text it refuses, then with the number.
+    int number = 0;
+    bool refuseNext = true;
+    DialogDriver answerer([&] {
+        const QString answer = refuseNext ? u"12 "_s : QString::number(number);
+        refuseNext = !refuseNext;
+        return answer;
+    });
 
     int runs = 0;
     const auto oneRun = [&] {
         // Even and odd, short and as long as they come; the warm-up has seen them all.
         static const int numbers[] = {4, 7, 0, -3, 12, 65535, -32000, 999999, 2147483647, -2147483647 - 1};
-        answerer.number = numbers[runs % 10];
+        number = numbers[runs % 10];
         switch (runs % 3) {
         case 0: // by hand
             QTest::mouseClick(form.bbStart, Qt::LeftButton);

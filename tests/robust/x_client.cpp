@@ -144,33 +144,30 @@ void XClient::pressReturnThenClick(unsigned long focusWindow, unsigned long wind
     XSync(display, False);
 }
 
-void XClient::requestClose(unsigned long window)
+void XClient::sendProtocol(unsigned long window, const char *protocol, long stamp)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = atom("WM_PROTOCOLS");
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(atom("WM_DELETE_WINDOW"));
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = long(atom(protocol));
+    event.xclient.data.l[1] = stamp;
+    event.xclient.data.l[2] = long(window);
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
+}
+
+void XClient::requestClose(unsigned long window)
+{
+    sendProtocol(window, "WM_DELETE_WINDOW", CurrentTime);
 }
 
 bool XClient::ping(unsigned long window, int timeoutMs)
 {
     static long serial = 0;
     const long stamp = ++serial;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = atom("WM_PROTOCOLS");
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(atom("_NET_WM_PING"));
-    event.xclient.data.l[1] = stamp; // the timestamp field, echoed back
-    event.xclient.data.l[2] = long(window);
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XSync(display, False);
+    sendProtocol(window, "_NET_WM_PING", stamp); // the timestamp, echoed back
 
     QElapsedTimer clock;
     clock.start();

@@ -44,6 +44,8 @@ private:
     void focus(unsigned long window);
     void key(unsigned long keysym);
     unsigned long atom(const char *name) const;
+    // A WM_PROTOCOLS client message, as a window manager sends it.
+    void sendProtocol(unsigned long window, const char *protocol, long stamp);
 
     _XDisplay *display = nullptr;
     unsigned long root = 0;

@@ -4,6 +4,8 @@
 // dialog. The screen's text is read back the way a user copies it: click, Ctrl+A, Ctrl+C.
 // Screenshots go to the build's screenshots folder. Under Wine here; Windows itself too.
 
+#include "support/program_texts.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,9 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Title = u"Условный оператор. Четное ли число?"_s;
-const QString DialogTitle = u"Ввод целого числа"_s;
 
 // Client coordinates of the controls: the page starts at 4,24 inside the tabs.
 constexpr QPoint Page(4, 24);
@@ -186,7 +185,7 @@ void ProgramWindowTest::runByHand()
     click(NextButton); // step 1 asks for x
     HWND dialog = nullptr;
     QVERIFY2(QTest::qWaitFor([&] {
-                 return (dialog = findWindow(DialogTitle)) && IsWindowVisible(dialog) && GetForegroundWindow() == dialog;
+                 return (dialog = findWindow(Caption)) && IsWindowVisible(dialog) && GetForegroundWindow() == dialog;
              }, 10000),
              "no input dialog in front");
     QTest::qWait(300);
@@ -212,7 +211,7 @@ void ProgramWindowTest::runByHand()
     QVERIFY2(QTest::qWaitFor([&] { return !(copied = QGuiApplication::clipboard()->text()).isEmpty(); }, 5000),
              "nothing was copied from the screen");
     copied.remove(u'\r');
-    QCOMPARE(copied, u"Введите x: 7\nЭто нечетное число\nПрограмма закончена..."_s);
+    QCOMPARE(copied, QStringList({Prompt + u"7"_s, Odd, Done}).join(u'\n'));
 }
 
 void ProgramWindowTest::click(QPoint client)

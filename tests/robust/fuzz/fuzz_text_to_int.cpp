@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else {
         if (a != *expected || b != *expected)
             fail(text, "value", *expected, a != *expected ? a : b);
-        // And the number's own text converts back to it.
+        // And the number's own text is the reference's, and converts back to it.
         const QString shown = IntToStr(*expected);
-        if (shown != QString::number(*expected))
+        if (shown != reference::toText(*expected))
             fail(shown, "IntToStr form", *expected, StrToIntDef(shown, defaultB));
         if (StrToIntDef(shown, defaultB) != *expected)
             fail(shown, "IntToStr round trip", *expected, StrToIntDef(shown, defaultB));

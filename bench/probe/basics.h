@@ -1,0 +1,12 @@
+#pragma once
+// What every part of the probe uses: the monotonic clock, and the two ways it speaks (a
+// failure ends it; notes of progress go to stderr, the table to stdout).
+
+#include <string>
+
+// Now, in ms on the monotonic clock.
+double nowMs();
+
+[[noreturn]] void fail(const std::string &what);
+
+void note(const char *format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,81 @@
+#pragma once
+// The driver of the random-event test: a chain of queued calls that fires one random event
+// after another on the real window (a click on any of the five buttons, enabled or not, or a
+// timer tick) and answers the input dialog whenever it is open, checking the window's rules
+// after every event.
+//
+// Clicks go through the window (QTest's QWindow overload), so the modal dialog blocks them
+// as it blocks a user. A click that opens the dialog returns only when step 1 is over, and
+// meanwhile the next call of the chain runs inside the dialog's own loop and answers it.
+
+#include "random_texts.h"
+#include "window_rules.h"
+
+#include <QEventLoop>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+class TForm1;
+
+class EventDriver : public QObject
+{
+public:
+    EventDriver(TForm1 &form, quint64 seed, int events);
+
+    // Runs the whole sequence; the result is empty when every rule held.
+    QString run();
+
+    // Or: after the events, at whatever moment that is (the dialog may be open), endAction
+    // ends the program; the application's own loop runs meanwhile.
+    void start();
+    std::function<void()> endAction;
+    QString endName;
+    bool ended = false;
+    bool endedInDialog = false;
+    QString failureSoFar() const { return failure; }
+
+    QStringList log;
+    int fired = 0;
+    // What was tried, for the report.
+    int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, clicksClosing = 0, ticks = 0, dialogs = 0,
+        accepted = 0, refused = 0, cancelled = 0, longTexts = 0, runsEnded = 0;
+
+private:
+    void pump();
+    void finish(const QString &why);
+    bool fail(const QString &why);
+    // Fails with what is broken, if anything; true when nothing is.
+    bool holds(const QString &broken);
+
+    bool check(const QString &when);
+    bool checkAcceptance();
+
+    void fireOnWindow();
+    void clickThroughWindow(QPushButton *b);
+    void startsStep1(const Snapshot &before);
+    void answer(QWidget *dialog);
+
+    TForm1 &form;
+    WindowRules rules;
+    Dice dice;
+    int target;
+    QEventLoop loop;
+    QString failure;
+    std::array<QPushButton *, 5> buttons{};
+    bool busy = false;      // one of our clicks or ticks is still running
+    bool answering = false; // an answer to the dialog is being given
+    bool finishing = false;
+    bool closingClick = false; // a click is being given as the dialog closes
+
+    // The input loop as the rules say it goes on.
+    QString expectedPrefill; // the last text confirmed with OK in this step 1
+    bool awaitingOutcome = false;
+    std::optional<std::int32_t> pendingValue; // the value of the text just confirmed
+    bool pendingCancel = false;               // or the dialog was cancelled: it must come again
+};
