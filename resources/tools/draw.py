@@ -180,13 +180,19 @@ def read_png_rgba(blob):
     return w, h, rows
 
 
-def bmp32(w, h, rows):
-    """32-bit BGRA BMP with an alpha channel (BITMAPV4HEADER, BI_BITFIELDS), bottom-up."""
+def bgra_bottom_up(rows):
+    """RGBA rows as the BGRA pixels of a DIB, last row first."""
     data = bytearray()
     for line in reversed(rows):
         for i in range(0, len(line), 4):
             r, g, b, a = line[i:i + 4]
             data += bytes((b, g, r, a))
+    return data
+
+
+def bmp32(w, h, rows):
+    """32-bit BGRA BMP with an alpha channel (BITMAPV4HEADER, BI_BITFIELDS), bottom-up."""
+    data = bgra_bottom_up(rows)
     masks = (0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
     info = struct.pack("<IiiHHIIiiII4II", 108, w, h, 1, 32, 3, len(data),
                        2835, 2835, 0, 0, *masks, 0x73524742)  # 'sRGB'
@@ -198,11 +204,7 @@ def bmp32(w, h, rows):
 
 def ico_entry_bmp(w, h, rows):
     """32-bit BGRA DIB with AND mask, as stored inside an .ico."""
-    xor = bytearray()
-    for line in reversed(rows):
-        for i in range(0, len(line), 4):
-            r, g, b, a = line[i:i + 4]
-            xor += bytes((b, g, r, a))
+    xor = bgra_bottom_up(rows)
     mask_stride = ((w + 31) // 32) * 4
     mask = bytearray()
     for line in reversed(rows):
