@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The X server of a run of the Windows tests: every test's Wine shares one wineserver, which
-# keeps to the display it was started on, so the whole run has one server.
-#   display.sh start DIR   starts Xvfb and the prefix's wineserver; DIR/display names it
-#   display.sh stop DIR    ends both
+# keeps to the display it was started on, so the whole run has one server. The run has its
+# own copy of the prefix that scripts/windows made (DIR/prefix): two build folders' runs,
+# or a test that changes its prefix, never meet in the cached one.
+#   display.sh start DIR PREFIX   copies PREFIX, starts Xvfb and the copy's wineserver;
+#                                 DIR/display names the server
+#   display.sh stop DIR           ends both
 set -euo pipefail
 what=$1 dir=$2
-export WINEPREFIX=$3
+export WINEPREFIX=$dir/prefix
 case $what in
 start)
-  "$0" stop "$dir" "$WINEPREFIX" 2>/dev/null || true
+  "$0" stop "$dir" 2>/dev/null || true
   mkdir -p "$dir"
+  rm -rf "$WINEPREFIX"
+  cp -a "$3" "$WINEPREFIX"
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &

@@ -1,6 +1,6 @@
 # The Windows tests under Wine: every test program runs through wine-run (the targets'
-# emulator), in the prefix that scripts/windows makes, on the X server that the fixture
-# "wine" starts for the whole run.
+# emulator), in the run's own copy of the prefix that scripts/windows makes, on the X server
+# that the fixture "wine" starts for the whole run.
 
 set(IFDEMO_WINEPREFIX "" CACHE PATH "The Wine prefix the Windows tests run in (scripts/windows makes it)")
 if(NOT IFDEMO_WINEPREFIX)
@@ -39,7 +39,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_dir}/wine-run)
 
 set(display_sh ${CMAKE_CURRENT_LIST_DIR}/display.sh)
 add_test(NAME wine_start COMMAND bash ${display_sh} start ${wine_dir} ${IFDEMO_WINEPREFIX})
-add_test(NAME wine_stop COMMAND bash ${display_sh} stop ${wine_dir} ${IFDEMO_WINEPREFIX})
+add_test(NAME wine_stop COMMAND bash ${display_sh} stop ${wine_dir})
 set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 60)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 ifdemo_requires(wine_start Xvfb xvfb wine wine wineserver wine)
