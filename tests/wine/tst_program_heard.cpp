@@ -119,30 +119,43 @@ void ProgramHeardTest::cleanup()
 void ProgramHeardTest::keyboardRun_data()
 {
     QTest::addColumn<QString>("x");
+    QTest::addColumn<bool>("automatic");
     QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("focus");
 
-    QTest::newRow("even") << u"4"_s
-                          << QStringList{Told::Write, Told::read(u"4"_s, u"4"_s), Told::test(u"4"_s, true),
-                                         Told::WriteEven, Told::End};
-    QTest::newRow("odd") << u"-3"_s
-                         << QStringList{Told::Write, Told::read(u"-3"_s, u"-3"_s), Told::test(u"-3"_s, false),
-                                        Told::WriteOdd, Told::End};
+    const QStringList even{Told::Write, Told::read(u"4"_s, u"4"_s), Told::test(u"4"_s, true), Told::WriteEven, Told::End};
+    const QStringList odd{Told::Write, Told::read(u"-3"_s, u"-3"_s), Told::test(u"-3"_s, false), Told::WriteOdd, Told::End};
+    // The keyboard's way, as a screen reader follows it: Tab to Start (or on to Auto), the
+    // button the run goes on with, the dialog's field, that button again, and Start once the
+    // run has ended.
+    const QStringList byHand{u"Start"_s, u"Next"_s, Prompt, u"Next"_s, u"Start"_s};
+    QTest::newRow("even, by hand") << u"4"_s << false << even << byHand;
+    QTest::newRow("odd, by hand") << u"-3"_s << false << odd << byHand;
+    QTest::newRow("odd, automatic") << u"-3"_s << true << odd
+                                    << QStringList{u"Start"_s, u"Auto"_s, u"Pause"_s, Prompt, u"Pause"_s, u"Start"_s};
 }
 
-// Tab to Start, space for each step, x typed into the dialog and Return, as a learner who
-// cannot see the screen runs the program.
+// Tab to Start, space for each step (or Tab on to Auto and space once), x typed into the
+// dialog and Return, as a learner who cannot see the screen runs the program.
 void ProgramHeardTest::keyboardRun()
 {
     QFETCH(QString, x);
+    QFETCH(bool, automatic);
     QFETCH(QStringList, steps);
+    QFETCH(QStringList, focus);
     const qsizetype before = records(u"event"_s).size();
 
     pressKey(VK_TAB);
     QTest::qWait(300);
+    if (automatic) {
+        pressKey(VK_TAB);
+        QTest::qWait(300);
+    }
     pressKey(VK_SPACE);
     QVERIFY2(heard(1), "nothing was raised for the first step");
     QCOMPARE(notifications(), steps.first(1));
-    pressKey(VK_SPACE); // step 1 asks for x
+    if (!automatic)
+        pressKey(VK_SPACE); // step 1 asks for x
     QVERIFY2(windowInFront(Caption), "no input dialog in front");
     QTest::qWait(300);
     typeText(x);
@@ -150,22 +163,20 @@ void ProgramHeardTest::keyboardRun()
     for (qsizetype step = 2; step <= steps.size(); ++step) {
         QVERIFY2(heard(step), qPrintable(u"nothing was raised for step %1 of %2"_s.arg(step).arg(steps.size())));
         QCOMPARE(notifications(), steps.first(step)); // the next key only once this step is done
-        if (step < steps.size())
+        if (step < steps.size() && !automatic)
             pressKey(VK_SPACE);
     }
-    QTest::qWait(500); // a second notification of a step would have come by now
+    QTest::qWait(automatic ? 1500 : 500); // a second notification of a step would have come by now
 
     // Each step once, in order, with its sentence.
     QCOMPARE(notifications(), steps);
 
-    // The keyboard's way, as a screen reader follows it: Tab to Start, Next for the steps,
-    // the dialog's field, Next again, and Start once the run has ended.
-    QStringList focus;
+    QStringList focused;
     const QList<QStringList> events = records(u"event"_s).mid(before);
     for (const QStringList &event : events)
         if (event.value(0).toInt() == FocusChangedEvent)
-            focus << event.value(1);
-    QCOMPARE(focus, (QStringList{u"Start"_s, u"Next"_s, Prompt, u"Next"_s, u"Start"_s}));
+            focused << event.value(1);
+    QCOMPARE(focused, focus);
 }
 
 QTEST_MAIN(ProgramHeardTest)
