@@ -698,18 +698,12 @@ void WindowTest::keyboardRunHeard_data()
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<Steps>("steps");
 
-    const QString step0 = u"Строка 4: write('Введите x: '); Экран: Введите x: "_s;
-    const QString end = u"Экран: Программа закончена..."_s;
-    const auto step1 = [](const QString &value, const QString &echo) {
-        return u"Строка 5: readln(x); Записано x = %1. Экран: %2"_s.arg(value, echo);
-    };
-    const auto step2 = [](const QString &value, bool even) {
-        return u"Строка 6: if x mod 2 = 0 then. Читается x = %1. "_s.arg(value)
-               + (even ? u"Условие истинно, будет выполнена ветвь then"_s
-                       : u"Условие ложно, будет выполнена ветвь else"_s);
-    };
-    const QString step10 = u"Строка 7: writeln('Это четное число'). Экран: Это четное число"_s;
-    const QString step20 = u"Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число"_s;
+    const QString step0 = Told::Write;
+    const QString end = Told::End;
+    const auto step1 = Told::read;
+    const auto step2 = Told::test;
+    const QString step10 = Told::WriteEven;
+    const QString step20 = Told::WriteOdd;
 
     QTest::newRow("even, by hand: space alone, from Start back to Start")
         << QStringList{u"4"_s}
@@ -819,7 +813,7 @@ void WindowTest::clickDuringStep1SaysNothing()
     driver.onOpen = [&](QInputDialog *) { QTest::mouseClick(f.bbStop, Qt::LeftButton); };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.done());
-    QCOMPARE(heard.said, QStringList{u"Строка 5: readln(x); Записано x = 4. Экран: 4"_s});
+    QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

@@ -33,4 +33,8 @@ void Announcer::say(const QString &text)
     hide();
     setAccessibleName(text);
     show();
+    // On Windows a value change carrying text is raised to UI Automation as a notification,
+    // which Narrator and NVDA read wherever the focus is.
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's own texts, exact to the blank, as the tests expect to see them: the window's
-// title, the input dialog's caption and prompt, what the screen prints, and the ten lines of
-// the demonstrated program.
+// title, the input dialog's caption and prompt, what the screen prints, the ten lines of
+// the demonstrated program, and what a screen reader is told after each step.
 
 #include <QString>
 #include <QStringList>
@@ -25,3 +25,22 @@ inline const QStringList ProgramText = {
     QStringLiteral("    writeln('Это нечетное число');"),
     QStringLiteral("end."),
 };
+
+// What a screen reader is told after each step of a run: the line performed, x written or
+// read, the branch taken, what the screen prints.
+namespace Told {
+inline const QString Write = QStringLiteral("Строка 4: write('Введите x: '); Экран: Введите x: ");
+inline QString read(const QString &value, const QString &echo)
+{
+    return QStringLiteral("Строка 5: readln(x); Записано x = %1. Экран: %2").arg(value, echo);
+}
+inline QString test(const QString &value, bool even)
+{
+    return QStringLiteral("Строка 6: if x mod 2 = 0 then. Читается x = %1. ").arg(value)
+           + (even ? QStringLiteral("Условие истинно, будет выполнена ветвь then")
+                   : QStringLiteral("Условие ложно, будет выполнена ветвь else"));
+}
+inline const QString WriteEven = QStringLiteral("Строка 7: writeln('Это четное число'). Экран: Это четное число");
+inline const QString WriteOdd = QStringLiteral("Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число");
+inline const QString End = QStringLiteral("Экран: Программа закончена...");
+} // namespace Told

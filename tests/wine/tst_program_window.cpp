@@ -5,6 +5,7 @@
 // Screenshots go to the build's screenshots folder. Under Wine here; Windows itself too.
 
 #include "support/program_texts.h"
+#include "wine/program_input.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -29,11 +30,6 @@ const QPoint StartButton = ButtonBar + QPoint(40, 21);
 const QPoint NextButton = ButtonBar + QPoint(118, 21);
 const QPoint Screen = Page + QPoint(481 + 1 + 207, 27 + 177 + 25 + 120);
 
-HWND findWindow(const QString &title)
-{
-    return FindWindowW(nullptr, reinterpret_cast<const wchar_t *>(title.utf16()));
-}
-
 QString windowText(HWND w)
 {
     wchar_t text[256] = {};
@@ -44,30 +40,6 @@ QString windowText(HWND w)
 QRect toQRect(const RECT &r)
 {
     return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-void sendInputs(std::initializer_list<INPUT> inputs)
-{
-    std::vector<INPUT> all(inputs);
-    SendInput(UINT(all.size()), all.data(), sizeof(INPUT));
-}
-
-INPUT mouse(DWORD flags)
-{
-    INPUT in = {};
-    in.type = INPUT_MOUSE;
-    in.mi.dwFlags = flags;
-    return in;
-}
-
-INPUT key(WORD vk, bool up, wchar_t unicode = 0)
-{
-    INPUT in = {};
-    in.type = INPUT_KEYBOARD;
-    in.ki.wVk = unicode ? 0 : vk;
-    in.ki.wScan = unicode;
-    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (unicode ? KEYEVENTF_UNICODE : 0);
-    return in;
 }
 
 } // namespace
@@ -84,7 +56,6 @@ private slots:
 
 private:
     void click(QPoint client);
-    void type(const QString &text);
     void chord(WORD modifier, WORD vk);
     void shoot(const QString &name);
 
@@ -95,23 +66,9 @@ private:
 void ProgramWindowTest::initTestCase()
 {
     QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-    const QString exe = QStringLiteral(IFDEMO_PROGRAM);
-    QVERIFY2(QFile::exists(exe), qPrintable(exe + u" is missing: bash scripts/windows makes the zip"_s));
-
-    // As shipped: no Qt settings of the test run, and only the system's folders on the
-    // path, so that every DLL and plugin must come from the zip.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : env.keys())
-        if (name.startsWith(u"QT_"_s))
-            env.remove(name);
-    env.insert(u"PATH"_s, u"C:\\windows\\system32;C:\\windows"_s);
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(QDir::tempPath());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(exe, {});
-    QVERIFY2(program.waitForStarted(20000), qPrintable(program.errorString()));
-    QVERIFY2(QTest::qWaitFor([this] { return (window = findWindow(Title)) && IsWindowVisible(window); }, 30000),
-             "no window titled as designed");
+    QString failure;
+    window = startProgram(program, QStringLiteral(IFDEMO_PROGRAM), Title, shippedEnvironment(), failure);
+    QVERIFY2(window, qPrintable(failure));
     QTest::qWait(500); // painted
 }
 
@@ -183,15 +140,12 @@ void ProgramWindowTest::runByHand()
     click(StartButton);
     QTest::qWait(300);
     click(NextButton); // step 1 asks for x
-    HWND dialog = nullptr;
-    QVERIFY2(QTest::qWaitFor([&] {
-                 return (dialog = findWindow(Caption)) && IsWindowVisible(dialog) && GetForegroundWindow() == dialog;
-             }, 10000),
-             "no input dialog in front");
+    HWND dialog = windowInFront(Caption);
+    QVERIFY2(dialog, "no input dialog in front");
     QTest::qWait(300);
     shoot(u"wine-dialog"_s);
-    type(u"7"_s);
-    sendInputs({key(VK_RETURN, false), key(VK_RETURN, true)});
+    typeText(u"7"_s);
+    pressKey(VK_RETURN);
     QVERIFY2(QTest::qWaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
              "the dialog stayed open");
     for (int step = 0; step < 3; ++step) { // the test of x, the odd branch, the end
@@ -221,12 +175,6 @@ void ProgramWindowTest::click(QPoint client)
     SetCursorPos(p.x, p.y);
     QTest::qWait(50);
     sendInputs({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
-}
-
-void ProgramWindowTest::type(const QString &text)
-{
-    for (QChar c : text)
-        sendInputs({key(0, false, c.unicode()), key(0, true, c.unicode())});
 }
 
 void ProgramWindowTest::chord(WORD modifier, WORD vk)

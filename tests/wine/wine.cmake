@@ -67,3 +67,29 @@ function(ifdemo_wine_program_test)
                        FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
+
+# The real program heard through UI Automation: a recording stand-in for UIAutomationCore.dll
+# (uia_recorder.cpp), put into the system folder of the run's copy of the prefix. Wine would
+# take a DLL found there before its own; the prefix's setting keeps Wine's own for every
+# other program, and only this test chooses the stand-in (WINEDLLOVERRIDES, see wine-run).
+function(ifdemo_wine_heard_test)
+  add_library(uia_recorder SHARED ${IFDEMO_TESTS_DIR}/wine/uia_recorder.cpp)
+  set_target_properties(uia_recorder PROPERTIES OUTPUT_NAME uiautomationcore PREFIX "" AUTOMOC OFF)
+  target_link_libraries(uia_recorder PRIVATE oleaut32)
+  target_link_options(uia_recorder PRIVATE -static) # Windows' own DLLs only
+  add_test(NAME uia_recorder_install
+    COMMAND bash -c [[cp "$1" "$2" && "$3" reg add 'HKCU\Software\Wine\DllOverrides' /v uiautomationcore /d builtin /f]] _
+            $<TARGET_FILE:uia_recorder> ${wine_dir}/prefix/drive_c/windows/system32/uiautomationcore.dll
+            ${wine_dir}/wine-run)
+  set_tests_properties(uia_recorder_install PROPERTIES FIXTURES_SETUP uia_recorder FIXTURES_REQUIRED wine TIMEOUT 30)
+
+  set(package if-demo-${PROJECT_VERSION}-win64)
+  qt_add_executable(tst_program_heard ${IFDEMO_TESTS_DIR}/wine/tst_program_heard.cpp)
+  target_link_libraries(tst_program_heard PRIVATE Qt6::Core ifdemo_test_support user32)
+  target_compile_definitions(tst_program_heard PRIVATE
+    IFDEMO_PROGRAM="Z:${CMAKE_BINARY_DIR}/unpacked/${package}/if-demo.exe")
+  add_test(NAME program_heard COMMAND tst_program_heard)
+  set_tests_properties(program_heard PROPERTIES TIMEOUT 180 ENVIRONMENT IFDEMO_WINEDLLOVERRIDES=uiautomationcore=n
+                       FIXTURES_REQUIRED "wine;program_zip;uia_recorder" RUN_SERIAL TRUE
+                       SKIP_REGULAR_EXPRESSION "SKIP   : ")
+endfunction()
