@@ -330,8 +330,7 @@ void TForm1::HighlightLine(int n)
         if (ACodeString[i]->accessibleDescription() != description)
             ACodeString[i]->setAccessibleDescription(description);
     }
-    highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
-    if (highlighted)
+    if (n >= 1 && n <= ACodeString.size())
         tell(u"Строка %1: %2"_s.arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 
@@ -367,10 +366,6 @@ void TForm1::setCodeLineColor(int index, TColor color)
     if (index < 0 || index >= ACodeString.size())
         return;
     setColor(ACodeString[index], QPalette::WindowText, color);
-    // The line being performed takes the colour of the branch it chooses.
-    if (index == highlighted - 1 && (color == clGreen || color == clMaroon))
-        tell(color == clGreen ? u"Условие истинно, будет выполнена ветвь then"_s
-                              : u"Условие ложно, будет выполнена ветвь else"_s);
 }
 
 void TForm1::screenClear()
@@ -466,9 +461,16 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
     // closed it); the engine drops it, and only the handler around it settles.
     // The window may be destroyed under step 1's dialog: then nothing of it is touched.
     const QPointer<TForm1> self(this);
+    const std::int32_t step = NextStep;
     ++handling;
     (this->*handler)(sender);
-    if (self && --handling == 0)
+    if (!self)
+        return;
+    // The test of x (step 2) has chosen its branch: the step it goes on with says which.
+    if (step == 2 && (NextStep == 10 || NextStep == 20))
+        tell(NextStep == 10 ? u"Условие истинно, будет выполнена ветвь then"_s
+                            : u"Условие ложно, будет выполнена ветвь else"_s);
+    if (--handling == 0)
         settle();
 }
 

@@ -101,6 +101,5 @@ private:
     bool closing = false; // set once the window is closing: no dialog may be asked again
     bool keepFocus = false; // a focused button is being disabled: its focus waits for settle()
     int handling = 0;       // handlers running, one inside another under step 1's dialog
-    int highlighted = 0;    // the line being performed, 0 for none
     QStringList told;       // what the handler did so far, as a screen reader says it
 };
