@@ -1,22 +1,21 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "listing.h"
+#include "look.h"
 #include "page_control.h"
 #include "panel.h"
 #include "platform/input_query.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
+#include "program_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -29,70 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
-{
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// A text colour for the enabled states; a disabled control keeps the style's greyed text.
-void setColor(QWidget *w, QPalette::ColorRole role, TColor c)
-{
-    QPalette p = w->palette();
-    const QColor color = toQColor(c, p);
-    p.setColor(QPalette::Active, role, color);
-    p.setColor(QPalette::Inactive, role, color);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget *w, TColor c)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, toQColor(c, p));
-    w->setPalette(p);
-}
-
-// Windows sets a Tahoma line's baseline one em below its top; Qt reads the face's
-// typographic ascent, which is smaller. Pad the top so the text stands where it was designed.
-void alignBaseline(QLabel *label)
-{
-    const QFont f = label->font();
-    const int gap = f.pixelSize() - QFontMetrics(f).ascent();
-    label->setContentsMargins(0, qMax(0, gap), 0, 0);
-}
-
-// A picture whose bottom-left pixel's colour is transparent, at 1x and, where drawn, 2x.
-// Qt takes the picture of the nearest ratio, so at 1.25 or 1.5 it would blow up the 1x one:
-// for the ratios between, the 2x picture, made transparent first, is scaled down.
-QIcon keyedIcon(const QString &name)
-{
-    QIcon icon;
-    QImage large;
-    for (const auto &[suffix, ratio] : {std::pair{u""_s, 1.0}, std::pair{u"@2x"_s, 2.0}}) {
-        const QImage image = readPicture(u":/pictures/"_s + name + suffix + u".bmp"_s);
-        if (image.isNull())
-            continue;
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setMask(QBitmap::fromImage(
-            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
-        pixmap.setDevicePixelRatio(ratio);
-        icon.addPixmap(pixmap);
-        if (ratio == 2.0)
-            large = pixmap.toImage();
-    }
-    if (!large.isNull())
-        for (qreal ratio : {1.25, 1.5, 1.75}) {
-            const QSize size = (QSizeF(large.size()) / 2 * ratio).toSize();
-            QPixmap pixmap = QPixmap::fromImage(large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(ratio);
-            icon.addPixmap(pixmap);
-        }
-    return icon;
-}
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
@@ -111,19 +46,6 @@ Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bev
     panel->setGeometry(geometry);
     return panel;
 }
-
-const QStringList programText = {
-    u"program lab;"_s,
-    u"var x: integer;"_s,
-    u"begin"_s,
-    u"  write('Введите x: ');"_s,
-    u"  readln(x);"_s,
-    u"  if x mod 2 = 0 then"_s,
-    u"    writeln('Это четное число')"_s,
-    u"  else "_s,
-    u"    writeln('Это нечетное число');"_s,
-    u"end."_s,
-};
 
 } // namespace
 
@@ -158,6 +80,7 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setObjectName(u"Timer1"_s);
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
+    feedback = std::make_unique<StepFeedback>(announcer);
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);
@@ -257,7 +180,7 @@ void TForm1::createDemonstrationTab()
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
                                   int left, int width)
 {
-    auto *button = new QPushButton(keyedIcon(picture), caption, Panel6);
+    auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
     button->setObjectName(name);
     button->setGeometry(left, 1, width, 40);
     button->setIconSize(QSize(24, 24));
@@ -289,29 +212,7 @@ void TForm1::createCopyTab()
 void TForm1::FormCreate(QObject *)
 {
     // The listing is built from the program text of the copy tab, one row per line.
-    const int n = Memo1->document()->blockCount();
-    ACodeString.resize(n);
-    const QFont codeFont = pixelFont(u"Tahoma"_s, 24, true); // 18 points at 96 pixels per inch
-    for (int i = 0; i < n; ++i) {
-        auto *L = new QLabel(Memo1->document()->findBlockByNumber(i).text(), CodePanel);
-        L->setFont(codeFont);
-        L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setBackground(L, clWhite);
-        setColor(L, QPalette::WindowText, clWindowText);
-        L->setGeometry(0, i * CodeRowHeight, CodePanel->width(), CodeRowHeight);
-        alignBaseline(L);
-        L->setAccessibleDescription(u"Строка %1"_s.arg(i + 1));
-        ACodeString[i] = L;
-
-        auto *N = new QLabel(QString::number(i + 1), NPanel);
-        N->setFont(L->font());
-        setColor(N, QPalette::WindowText, 0xE9E9E9);
-        N->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setBackground(N, clWhite);
-        N->setGeometry(0, i * CodeRowHeight, NPanel->width(), CodeRowHeight);
-        alignBaseline(N);
-        N->setAccessibleDescription(u"Номер строки"_s);
-    }
+    ACodeString = buildListing(Memo1->document(), CodePanel, NPanel, CodeRowHeight);
 
     NextStep = 0;
     bbStart->setEnabled(true);
@@ -326,7 +227,7 @@ void TForm1::HighlightLine(int n)
         const bool on = i == n - 1;
         setBackground(ACodeString[i], on ? clYellow : clWhite);
         // Only the lines that change: each change is an event the screen reader must take in.
-        const QString description = on ? u"Строка %1, выполняется"_s.arg(i + 1) : u"Строка %1"_s.arg(i + 1);
+        const QString description = lineDescription(i + 1, on);
         if (ACodeString[i]->accessibleDescription() != description)
             ACodeString[i]->setAccessibleDescription(description);
     }
@@ -442,17 +343,12 @@ void TForm1::setTimerEnabled(bool enabled)
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
     QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
-    QPushButton *b = buttons[int(button)];
-    // Qt hands the focus of a button being disabled to the next control in the chain at once,
-    // while the row is half set (Start off, Next not yet on: the screen). It waits for settle().
-    keepFocus = !enabled && b == focusWidget();
-    b->setEnabled(enabled);
-    keepFocus = false;
+    feedback->setEnabled(buttons[int(button)], enabled);
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    return keepFocus || QWidget::focusNextPrevChild(next);
+    return feedback->keepsFocus() || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
@@ -478,20 +374,7 @@ void TForm1::settle()
 {
     if (closing)
         return;
-    // One announcement for the whole step, its parts as sentences.
-    QString text;
-    for (const QString &part : std::as_const(told)) {
-        const QString sofar = text.trimmed();
-        if (!sofar.isEmpty())
-            text = sofar + (QStringView(u".;:!?").contains(sofar.back()) ? u" "_s : u". "_s);
-        text += part;
-    }
-    told.clear();
-    announcer->say(text);
-
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
-    QWidget *focus = focusWidget();
-    if (focus && !focus->isEnabled())
-        (bbNext->isEnabled() ? bbNext : bbPauseAuto->isEnabled() ? bbPauseAuto : bbStart)->setFocus(Qt::OtherFocusReason);
+    feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});
 }
