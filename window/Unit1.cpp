@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "layout.h"
 #include "listing.h"
 #include "look.h"
 #include "page_control.h"
@@ -28,6 +29,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr QRect rectOf(const layout::Place &p)
+{
+    return QRect(p.left, p.top, p.width, p.height);
+}
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
@@ -58,11 +64,11 @@ TForm1::TForm1(QWidget *parent)
     setFont(pixelFont(u"Tahoma"_s, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
-    setFixedSize(906, 541);
+    setFixedSize(layout::ClientWidth, layout::ClientHeight);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
-    PageControl1->setGeometry(0, 0, 906, 541);
+    PageControl1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
     TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
     // An editor's constructor lays out an empty document of its own in the application's
@@ -117,7 +123,7 @@ void TForm1::createDemonstrationTab()
     for (Panel *p : {NPanel, Panel1, CodePanel})
         setBackground(p, clWhite);
 
-    Panel2 = newPanel(page, u"Panel2"_s, {481, 27, 417, 444});
+    Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
     Label3 = newLabel(Panel2, u"Label3"_s, u"Память:"_s, {4, 2, 411, 23});
     Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
     Label2->setFont(pixelFont(u"Tahoma"_s, 24, true));
@@ -132,7 +138,7 @@ void TForm1::createDemonstrationTab()
     z_x->setCaption(u"?!"_s);
     z_x->caption()->setAccessibleDescription(u"Ячейка памяти переменной x"_s);
 
-    Panel5 = newPanel(Panel2, u"Panel5"_s, {1, 177, 415, 266}, Panel::Bevel::None);
+    Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
     Label8 = newLabel(Panel5, u"Label8"_s, u"Экран:"_s, {3, 1, 411, 23});
     for (QLabel *heading : {Label3, Label8}) {
         heading->setFont(pixelFont(u"Tahoma"_s, 19));
@@ -144,7 +150,7 @@ void TForm1::createDemonstrationTab()
 
     mOut = new QPlainTextEdit(Panel5);
     mOut->setObjectName(u"mOut"_s);
-    mOut->setGeometry(0, 25, 415, 241);
+    mOut->setGeometry(rectOf(layout::mOut));
     mOut->setFont(pixelFont(u"Courier New"_s, 27, true));
     setColor(mOut, QPalette::Base, clCream);
     setColor(mOut, QPalette::Text, clWindowText);
@@ -158,12 +164,12 @@ void TForm1::createDemonstrationTab()
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mOut->setAccessibleName(u"Экран"_s);
 
-    Panel6 = newPanel(page, u"Panel6"_s, {0, 471, 898, 42});
-    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, 0, 81);
-    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, 81, 75);
-    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, 156, 75);
-    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, 249, 81);
-    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, 330, 81);
+    Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
+    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
+    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, layout::bbNext);
+    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, layout::bbStop);
+    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, layout::bbAuto);
+    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, layout::bbPauseAuto);
     connect(bbStart, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStartClick, bbStart); });
     connect(bbNext, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbNextClick, bbNext); });
     connect(bbStop, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStopClick, bbStop); });
@@ -178,11 +184,11 @@ void TForm1::createDemonstrationTab()
 }
 
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
-                                  int left, int width)
+                                  const layout::Place &place)
 {
     auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
     button->setObjectName(name);
-    button->setGeometry(left, 1, width, 40);
+    button->setGeometry(rectOf(place));
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);

@@ -8,6 +8,7 @@
 // and their numbers have no name and are reached through ACodeString and NPanel.
 
 #include "engine/step_machine.h"
+#include "layout.h"
 
 #include "step_feedback.h"
 
@@ -95,7 +96,7 @@ private:
     void createDemonstrationTab();
     void createCopyTab();
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
-                              int left, int width);
+                              const layout::Place &place);
     QWidget *widgetOf(Control control) const;
 
     // Runs a handler of the buttons or the timer. After it the focus, if its button was

@@ -5,6 +5,7 @@
 // Screenshots go to the build's screenshots folder. Under Wine here; Windows itself too.
 
 #include "support/program_texts.h"
+#include "window/layout.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -22,12 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Client coordinates of the controls: the page starts at 4,24 inside the tabs.
-constexpr QPoint Page(4, 24);
-constexpr QPoint ButtonBar = Page + QPoint(0, 471);
-const QPoint StartButton = ButtonBar + QPoint(40, 21);
-const QPoint NextButton = ButtonBar + QPoint(118, 21);
-const QPoint Screen = Page + QPoint(481 + 1 + 207, 27 + 177 + 25 + 120);
+// Client coordinates of the controls' centres.
+constexpr QPoint StartButton(layout::buttonX(layout::bbStart), layout::buttonY(layout::bbStart));
+constexpr QPoint NextButton(layout::buttonX(layout::bbNext), layout::buttonY(layout::bbNext));
+constexpr QPoint Screen(layout::screenX(), layout::screenY());
 
 HWND findWindow(const QString &title)
 {
