@@ -1,6 +1,7 @@
 // The program's own pictures read as what they are, without asking the image plugins: a
 // program that only shows its own PNG and BMP files must not load a JPEG decoder to do so.
 
+#include "platform/app_info.h"
 #include "platform/picture.h"
 
 #include <QFile>
@@ -51,7 +52,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128})
+        for (int size : app_info::IconSizes)
             QTest::newRow(qPrintable(u"icon %1"_s.arg(size))) << u":/icons/if-demo-%1.bmp"_s.arg(size) << size;
         for (const QString &name : {u"start"_s, u"next"_s, u"stop"_s, u"auto"_s, u"pause"_s}) {
             QTest::newRow(qPrintable(name)) << u":/pictures/%1.bmp"_s.arg(name) << 24;
@@ -72,7 +73,7 @@ private slots:
     void iconIsTheInstalledOne_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128})
+        for (int size : app_info::IconSizes)
             QTest::newRow(qPrintable(QString::number(size))) << size;
     }
 

@@ -2,9 +2,9 @@
 # The Debian package: made by CPack as the README says, with the Qt libraries and the font
 # packages as dependencies and the installed tree under /usr; the program in it starts and
 # shows its window. Runs on an X server of its own (with-xvfb).
-# Usage: deb.sh BUILD_DIR SCRATCH_DIR VERSION
+# Usage: deb.sh BUILD_DIR SCRATCH_DIR VERSION ICON_SIZES
 set -euo pipefail
-build=$1 scratch=$2 version=$3
+build=$1 scratch=$2 version=$3 sizes=$4
 . "$(dirname "$0")/installed_tree.sh"
 
 rm -rf "$scratch"
@@ -34,7 +34,7 @@ outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -E '^\./(usr/.*)?$' ||
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-check_tree "$root/usr" "$version"
+check_tree "$root/usr" "$version" "$sizes"
 missing=$(ldd "$root/usr/bin/if-demo" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
