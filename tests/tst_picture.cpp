@@ -3,45 +3,12 @@
 
 #include "platform/app_info.h"
 #include "platform/picture.h"
+#include "support/loaded_libraries.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <psapi.h>
-#endif
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The files of the libraries loaded into this process.
-QStringList loadedLibraries()
-{
-    QStringList files;
-#ifdef Q_OS_WIN
-    HMODULE modules[1024];
-    DWORD bytes = 0;
-    if (EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes)) {
-        for (DWORD i = 0; i < qMin<DWORD>(bytes / sizeof(HMODULE), 1024); ++i) {
-            wchar_t name[MAX_PATH];
-            if (const DWORD n = GetModuleFileNameW(modules[i], name, MAX_PATH))
-                files << QString::fromWCharArray(name, int(n)).replace(u'\\', u'/');
-        }
-    }
-#else
-    QFile maps(u"/proc/self/maps"_s);
-    if (maps.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : maps.readAll().split('\n'))
-            if (const qsizetype slash = line.indexOf('/'); slash >= 0)
-                files << QString::fromLocal8Bit(line.mid(slash));
-#endif
-    return files;
-}
-
-} // namespace
 
 class TestPicture : public QObject
 {
