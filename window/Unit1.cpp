@@ -329,7 +329,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // asked again: once the loop is quitting, every dialog would return at once.
     closing = true;
     Timer1->setEnabled(false);
-    if (QWidget *dialog = findChild<QWidget *>(u"InputQuery"_s, Qt::FindDirectChildrenOnly)) {
+    if (QWidget *dialog = findChild<QWidget *>(QLatin1StringView(InputQueryName), Qt::FindDirectChildrenOnly)) {
         dialog->close();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
