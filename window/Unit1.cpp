@@ -241,14 +241,15 @@ void TForm1::HighlightLine(int n)
         tell(u"Строка %1: %2"_s.arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 
-QWidget *TForm1::widgetOf(Control) const
+Panel *TForm1::widgetOf(Control control) const
 {
-    return z_x;
+    Panel *const cells[] = {z_x}; // in the order of Control
+    return cells[int(control)];
 }
 
 void TForm1::SetControlText(Control control, const QString &text, bool mark)
 {
-    z_x->setCaption(text);
+    widgetOf(control)->setCaption(text);
     if (mark) {
         MarkWritten(control);
         tell(u"Записано x = %1"_s.arg(text));
