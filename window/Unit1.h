@@ -9,7 +9,6 @@
 
 #include "engine/step_machine.h"
 #include "layout.h"
-
 #include "step_feedback.h"
 
 #include <QList>
