@@ -4,6 +4,7 @@
 // its dialog, answered after 50 ms). Prints one line per pause, in ms, then "done".
 //   ifdemo-pace [runs]
 
+#include "clock.h"
 #include "platform/application.h"
 #include "window/Unit1.h"
 
@@ -14,18 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-double nowMs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 
 class PaceApplication : public Application
 {

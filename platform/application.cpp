@@ -64,7 +64,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // window hands every size to the window system as it is created, and reading them has
     // nothing to decompress.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128})
+    for (int size : app_info::IconSizes)
         icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
     setWindowIcon(icon);
 }

@@ -10,7 +10,7 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
     // On the heap and guarded: the window that owns it may be destroyed while it asks, and
     // takes its children with it.
     const QPointer<QInputDialog> dialog = new QInputDialog(parent);
-    dialog->setObjectName(QStringLiteral("InputQuery"));
+    dialog->setObjectName(QLatin1StringView(InputQueryName));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(caption);
     dialog->setLabelText(prompt);

@@ -6,5 +6,8 @@
 
 class QWidget;
 
+// The dialog's objectName, by which the window finds it while it asks.
+inline constexpr char InputQueryName[] = "InputQuery";
+
 // True and value = the edited text on OK; false and value unchanged on Cancel or close.
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value);

@@ -5,18 +5,14 @@ set -euo pipefail
 export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 program=$1
 title='Условный оператор. Четное ли число?'
+. "$(dirname "$0")/support/find_window.sh"
 
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-id=
-for _ in $(seq 100); do
-  id=$(xwininfo -root -tree | grep -F "\"$title\"" | awk '{print $1}' | head -n 1) || true
-  [ -n "$id" ] && break
-  sleep 0.1
-done
-[ -n "$id" ] || { echo "FAIL: no window titled '$title'"; exit 1; }
+line=$(find_window "$title") || { echo "FAIL: no window titled '$title'"; exit 1; }
+id=$(awk '{print $1}' <<<"$line")
 
 info=$(xwininfo -id "$id")
 width=$(awk '/Width:/ {print $2}' <<<"$info")

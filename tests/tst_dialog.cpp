@@ -3,11 +3,11 @@
 // and a whole run loads no image plugin, since the program shows no picture but its own.
 
 #include "support/dialog_driver.h"
+#include "support/loaded_libraries.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,11 +58,12 @@ private slots:
         QCOMPARE(buttons, (QStringList{plain, plain, plain}));
         QVERIFY(sameFont);
 
-        QFile maps(u"/proc/self/maps"_s);
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        const QByteArray loaded = maps.readAll();
-        QVERIFY2(!loaded.contains("/imageformats/"), "an image plugin was loaded");
-        QVERIFY2(!loaded.contains("libjpeg"), "libjpeg was loaded");
+        const QStringList libraries = loadedLibraries();
+        QVERIFY2(!libraries.isEmpty(), "the loaded libraries could not be listed");
+        for (const QString &file : libraries) {
+            QVERIFY2(!file.contains(u"/imageformats/"_s), qPrintable(u"an image plugin was loaded: "_s + file));
+            QVERIFY2(!file.contains(u"libjpeg"_s), qPrintable(u"libjpeg was loaded: "_s + file));
+        }
     }
 };
 

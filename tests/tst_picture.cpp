@@ -1,46 +1,14 @@
 // The program's own pictures read as what they are, without asking the image plugins: a
 // program that only shows its own PNG and BMP files must not load a JPEG decoder to do so.
 
+#include "platform/app_info.h"
 #include "platform/picture.h"
+#include "support/loaded_libraries.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <psapi.h>
-#endif
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The files of the libraries loaded into this process.
-QStringList loadedLibraries()
-{
-    QStringList files;
-#ifdef Q_OS_WIN
-    HMODULE modules[1024];
-    DWORD bytes = 0;
-    if (EnumProcessModules(GetCurrentProcess(), modules, sizeof modules, &bytes)) {
-        for (DWORD i = 0; i < qMin<DWORD>(bytes / sizeof(HMODULE), 1024); ++i) {
-            wchar_t name[MAX_PATH];
-            if (const DWORD n = GetModuleFileNameW(modules[i], name, MAX_PATH))
-                files << QString::fromWCharArray(name, int(n)).replace(u'\\', u'/');
-        }
-    }
-#else
-    QFile maps(u"/proc/self/maps"_s);
-    if (maps.open(QIODevice::ReadOnly))
-        for (const QByteArray &line : maps.readAll().split('\n'))
-            if (const qsizetype slash = line.indexOf('/'); slash >= 0)
-                files << QString::fromLocal8Bit(line.mid(slash));
-#endif
-    return files;
-}
-
-} // namespace
 
 class TestPicture : public QObject
 {
@@ -51,7 +19,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128})
+        for (int size : app_info::IconSizes)
             QTest::newRow(qPrintable(u"icon %1"_s.arg(size))) << u":/icons/if-demo-%1.bmp"_s.arg(size) << size;
         for (const QString &name : {u"start"_s, u"next"_s, u"stop"_s, u"auto"_s, u"pause"_s}) {
             QTest::newRow(qPrintable(name)) << u":/pictures/%1.bmp"_s.arg(name) << 24;
@@ -72,7 +40,7 @@ private slots:
     void iconIsTheInstalledOne_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 24, 32, 48, 64, 128})
+        for (int size : app_info::IconSizes)
             QTest::newRow(qPrintable(QString::number(size))) << size;
     }
 

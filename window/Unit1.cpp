@@ -1,22 +1,22 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "layout.h"
+#include "listing.h"
+#include "look.h"
 #include "page_control.h"
 #include "panel.h"
 #include "platform/input_query.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
+#include "program_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -30,68 +30,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QFont pixelFont(const QString &family, int pixels, bool bold = false)
+constexpr QRect rectOf(const layout::Place &p)
 {
-    QFont f(family);
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
-
-// A text colour for the enabled states; a disabled control keeps the style's greyed text.
-void setColor(QWidget *w, QPalette::ColorRole role, TColor c)
-{
-    QPalette p = w->palette();
-    const QColor color = toQColor(c, p);
-    p.setColor(QPalette::Active, role, color);
-    p.setColor(QPalette::Inactive, role, color);
-    w->setPalette(p);
-}
-
-void setBackground(QWidget *w, TColor c)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, toQColor(c, p));
-    w->setPalette(p);
-}
-
-// Windows sets a Tahoma line's baseline one em below its top; Qt reads the face's
-// typographic ascent, which is smaller. Pad the top so the text stands where it was designed.
-void alignBaseline(QLabel *label)
-{
-    const QFont f = label->font();
-    const int gap = f.pixelSize() - QFontMetrics(f).ascent();
-    label->setContentsMargins(0, qMax(0, gap), 0, 0);
-}
-
-// A picture whose bottom-left pixel's colour is transparent, at 1x and, where drawn, 2x.
-// Qt takes the picture of the nearest ratio, so at 1.25 or 1.5 it would blow up the 1x one:
-// for the ratios between, the 2x picture, made transparent first, is scaled down.
-QIcon keyedIcon(const QString &name)
-{
-    QIcon icon;
-    QImage large;
-    for (const auto &[suffix, ratio] : {std::pair{u""_s, 1.0}, std::pair{u"@2x"_s, 2.0}}) {
-        const QImage image = readPicture(u":/pictures/"_s + name + suffix + u".bmp"_s);
-        if (image.isNull())
-            continue;
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setMask(QBitmap::fromImage(
-            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
-        pixmap.setDevicePixelRatio(ratio);
-        icon.addPixmap(pixmap);
-        if (ratio == 2.0)
-            large = pixmap.toImage();
-    }
-    if (!large.isNull())
-        for (qreal ratio : {1.25, 1.5, 1.75}) {
-            const QSize size = (QSizeF(large.size()) / 2 * ratio).toSize();
-            QPixmap pixmap = QPixmap::fromImage(large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(ratio);
-            icon.addPixmap(pixmap);
-        }
-    return icon;
+    return QRect(p.left, p.top, p.width, p.height);
 }
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
@@ -112,19 +53,6 @@ Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bev
     return panel;
 }
 
-const QStringList programText = {
-    u"program lab;"_s,
-    u"var x: integer;"_s,
-    u"begin"_s,
-    u"  write('Введите x: ');"_s,
-    u"  readln(x);"_s,
-    u"  if x mod 2 = 0 then"_s,
-    u"    writeln('Это четное число')"_s,
-    u"  else "_s,
-    u"    writeln('Это нечетное число');"_s,
-    u"end."_s,
-};
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -136,11 +64,11 @@ TForm1::TForm1(QWidget *parent)
     setFont(pixelFont(u"Tahoma"_s, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
-    setFixedSize(906, 541);
+    setFixedSize(layout::ClientWidth, layout::ClientHeight);
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
-    PageControl1->setGeometry(0, 0, 906, 541);
+    PageControl1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
     TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
     // An editor's constructor lays out an empty document of its own in the application's
@@ -158,6 +86,7 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setObjectName(u"Timer1"_s);
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
+    feedback = std::make_unique<StepFeedback>(announcer);
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);
@@ -194,7 +123,7 @@ void TForm1::createDemonstrationTab()
     for (Panel *p : {NPanel, Panel1, CodePanel})
         setBackground(p, clWhite);
 
-    Panel2 = newPanel(page, u"Panel2"_s, {481, 27, 417, 444});
+    Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
     Label3 = newLabel(Panel2, u"Label3"_s, u"Память:"_s, {4, 2, 411, 23});
     Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
     Label2->setFont(pixelFont(u"Tahoma"_s, 24, true));
@@ -209,7 +138,7 @@ void TForm1::createDemonstrationTab()
     z_x->setCaption(u"?!"_s);
     z_x->caption()->setAccessibleDescription(u"Ячейка памяти переменной x"_s);
 
-    Panel5 = newPanel(Panel2, u"Panel5"_s, {1, 177, 415, 266}, Panel::Bevel::None);
+    Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
     Label8 = newLabel(Panel5, u"Label8"_s, u"Экран:"_s, {3, 1, 411, 23});
     for (QLabel *heading : {Label3, Label8}) {
         heading->setFont(pixelFont(u"Tahoma"_s, 19));
@@ -221,7 +150,7 @@ void TForm1::createDemonstrationTab()
 
     mOut = new QPlainTextEdit(Panel5);
     mOut->setObjectName(u"mOut"_s);
-    mOut->setGeometry(0, 25, 415, 241);
+    mOut->setGeometry(rectOf(layout::mOut));
     mOut->setFont(pixelFont(u"Courier New"_s, 27, true));
     setColor(mOut, QPalette::Base, clCream);
     setColor(mOut, QPalette::Text, clWindowText);
@@ -235,12 +164,12 @@ void TForm1::createDemonstrationTab()
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mOut->setAccessibleName(u"Экран"_s);
 
-    Panel6 = newPanel(page, u"Panel6"_s, {0, 471, 898, 42});
-    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, 0, 81);
-    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, 81, 75);
-    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, 156, 75);
-    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, 249, 81);
-    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, 330, 81);
+    Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
+    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
+    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, layout::bbNext);
+    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, layout::bbStop);
+    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, layout::bbAuto);
+    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, layout::bbPauseAuto);
     connect(bbStart, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStartClick, bbStart); });
     connect(bbNext, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbNextClick, bbNext); });
     connect(bbStop, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStopClick, bbStop); });
@@ -255,11 +184,11 @@ void TForm1::createDemonstrationTab()
 }
 
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
-                                  int left, int width)
+                                  const layout::Place &place)
 {
-    auto *button = new QPushButton(keyedIcon(picture), caption, Panel6);
+    auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
     button->setObjectName(name);
-    button->setGeometry(left, 1, width, 40);
+    button->setGeometry(rectOf(place));
     button->setIconSize(QSize(24, 24));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -289,29 +218,7 @@ void TForm1::createCopyTab()
 void TForm1::FormCreate(QObject *)
 {
     // The listing is built from the program text of the copy tab, one row per line.
-    const int n = Memo1->document()->blockCount();
-    ACodeString.resize(n);
-    const QFont codeFont = pixelFont(u"Tahoma"_s, 24, true); // 18 points at 96 pixels per inch
-    for (int i = 0; i < n; ++i) {
-        auto *L = new QLabel(Memo1->document()->findBlockByNumber(i).text(), CodePanel);
-        L->setFont(codeFont);
-        L->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        setBackground(L, clWhite);
-        setColor(L, QPalette::WindowText, clWindowText);
-        L->setGeometry(0, i * CodeRowHeight, CodePanel->width(), CodeRowHeight);
-        alignBaseline(L);
-        L->setAccessibleDescription(u"Строка %1"_s.arg(i + 1));
-        ACodeString[i] = L;
-
-        auto *N = new QLabel(QString::number(i + 1), NPanel);
-        N->setFont(L->font());
-        setColor(N, QPalette::WindowText, 0xE9E9E9);
-        N->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        setBackground(N, clWhite);
-        N->setGeometry(0, i * CodeRowHeight, NPanel->width(), CodeRowHeight);
-        alignBaseline(N);
-        N->setAccessibleDescription(u"Номер строки"_s);
-    }
+    ACodeString = buildListing(Memo1->document(), CodePanel, NPanel, CodeRowHeight);
 
     NextStep = 0;
     bbStart->setEnabled(true);
@@ -326,23 +233,23 @@ void TForm1::HighlightLine(int n)
         const bool on = i == n - 1;
         setBackground(ACodeString[i], on ? clYellow : clWhite);
         // Only the lines that change: each change is an event the screen reader must take in.
-        const QString description = on ? u"Строка %1, выполняется"_s.arg(i + 1) : u"Строка %1"_s.arg(i + 1);
+        const QString description = lineDescription(i + 1, on);
         if (ACodeString[i]->accessibleDescription() != description)
             ACodeString[i]->setAccessibleDescription(description);
     }
-    highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
-    if (highlighted)
+    if (n >= 1 && n <= ACodeString.size())
         tell(u"Строка %1: %2"_s.arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 
-QWidget *TForm1::widgetOf(Control) const
+Panel *TForm1::widgetOf(Control control) const
 {
-    return z_x;
+    Panel *const cells[] = {z_x}; // in the order of Control
+    return cells[int(control)];
 }
 
 void TForm1::SetControlText(Control control, const QString &text, bool mark)
 {
-    z_x->setCaption(text);
+    widgetOf(control)->setCaption(text);
     if (mark) {
         MarkWritten(control);
         tell(u"Записано x = %1"_s.arg(text));
@@ -367,10 +274,6 @@ void TForm1::setCodeLineColor(int index, TColor color)
     if (index < 0 || index >= ACodeString.size())
         return;
     setColor(ACodeString[index], QPalette::WindowText, color);
-    // The line being performed takes the colour of the branch it chooses.
-    if (index == highlighted - 1 && (color == clGreen || color == clMaroon))
-        tell(color == clGreen ? u"Условие истинно, будет выполнена ветвь then"_s
-                              : u"Условие ложно, будет выполнена ветвь else"_s);
 }
 
 void TForm1::screenClear()
@@ -427,7 +330,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // asked again: once the loop is quitting, every dialog would return at once.
     closing = true;
     Timer1->setEnabled(false);
-    if (QWidget *dialog = findChild<QWidget *>(u"InputQuery"_s, Qt::FindDirectChildrenOnly)) {
+    if (QWidget *dialog = findChild<QWidget *>(QLatin1StringView(InputQueryName), Qt::FindDirectChildrenOnly)) {
         dialog->close();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     }
@@ -447,17 +350,12 @@ void TForm1::setTimerEnabled(bool enabled)
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
     QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
-    QPushButton *b = buttons[int(button)];
-    // Qt hands the focus of a button being disabled to the next control in the chain at once,
-    // while the row is half set (Start off, Next not yet on: the screen). It waits for settle().
-    keepFocus = !enabled && b == focusWidget();
-    b->setEnabled(enabled);
-    keepFocus = false;
+    feedback->setEnabled(buttons[int(button)], enabled);
 }
 
 bool TForm1::focusNextPrevChild(bool next)
 {
-    return keepFocus || QWidget::focusNextPrevChild(next);
+    return feedback->keepsFocus() || QWidget::focusNextPrevChild(next);
 }
 
 void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
@@ -466,9 +364,16 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
     // closed it); the engine drops it, and only the handler around it settles.
     // The window may be destroyed under step 1's dialog: then nothing of it is touched.
     const QPointer<TForm1> self(this);
+    const std::int32_t step = NextStep;
     ++handling;
     (this->*handler)(sender);
-    if (self && --handling == 0)
+    if (!self)
+        return;
+    // The test of x (step 2) has chosen its branch: the step it goes on with says which.
+    if (step == 2 && (NextStep == 10 || NextStep == 20))
+        tell(NextStep == 10 ? u"Условие истинно, будет выполнена ветвь then"_s
+                            : u"Условие ложно, будет выполнена ветвь else"_s);
+    if (--handling == 0)
         settle();
 }
 
@@ -476,20 +381,7 @@ void TForm1::settle()
 {
     if (closing)
         return;
-    // One announcement for the whole step, its parts as sentences.
-    QString text;
-    for (const QString &part : std::as_const(told)) {
-        const QString sofar = text.trimmed();
-        if (!sofar.isEmpty())
-            text = sofar + (QStringView(u".;:!?").contains(sofar.back()) ? u" "_s : u". "_s);
-        text += part;
-    }
-    told.clear();
-    announcer->say(text);
-
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
-    QWidget *focus = focusWidget();
-    if (focus && !focus->isEnabled())
-        (bbNext->isEnabled() ? bbNext : bbPauseAuto->isEnabled() ? bbPauseAuto : bbStart)->setFocus(Qt::OtherFocusReason);
+    feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});
 }

@@ -1,13 +1,20 @@
 #pragma once
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
-// demonstration engine behind it. Every control is a child of the window and has the
-// objectName that the code calls it by.
+// demonstration engine behind it. Its layout and the engine's operations are here; the look
+// (look.h), the program text (program_text.h), the listing's rows (listing.h) and what each
+// step tells a screen reader and does with the focus (step_feedback.h) have files of their own.
+// Every control is a child of the window. The controls below have the objectName they are
+// declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
+// and their numbers have no name and are reached through ACodeString and NPanel.
 
 #include "engine/step_machine.h"
+#include "layout.h"
+#include "step_feedback.h"
 
 #include <QList>
-#include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class Announcer;
 class PageControl;
@@ -88,19 +95,17 @@ private:
     void createDemonstrationTab();
     void createCopyTab();
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
-                              int left, int width);
-    QWidget *widgetOf(Control control) const;
+                              const layout::Place &place);
+    Panel *widgetOf(Control control) const; // the memory cell of the variable
 
     // Runs a handler of the buttons or the timer. After it the focus, if its button was
     // disabled, goes to the button the run goes on with, and what the handler did is said to a
     // screen reader in one announcement (settle).
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void settle();
-    void tell(const QString &text) { told << text; }
+    void tell(const QString &text) { feedback->tell(text); }
 
+    std::unique_ptr<StepFeedback> feedback;
     bool closing = false; // set once the window is closing: no dialog may be asked again
-    bool keepFocus = false; // a focused button is being disabled: its focus waits for settle()
-    int handling = 0;       // handlers running, one inside another under step 1's dialog
-    int highlighted = 0;    // the line being performed, 0 for none
-    QStringList told;       // what the handler did so far, as a screen reader says it
+    int handling = 0;     // handlers running, one inside another under step 1's dialog
 };

@@ -1,5 +1,7 @@
 #include "page_control.h"
 
+#include "layout.h"
+
 #include <QKeySequence>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -52,14 +54,15 @@ int PageControl::currentIndex() const
 
 QRect PageControl::pageRect() const
 {
-    return QRect(PageLeft, PageTop, width() - PageLeft - Margin, height() - PageTop - Margin);
+    using namespace layout;
+    return QRect(PageLeft, PageTop, width() - PageLeft - PageMargin, height() - PageTop - PageMargin);
 }
 
 void PageControl::resizeEvent(QResizeEvent *)
 {
     pages->setGeometry(pageRect());
     const int h = tabs->sizeHint().height();
-    tabs->setGeometry(2, PageTop + 1 - h, width() - 4, h);
+    tabs->setGeometry(2, layout::PageTop + 1 - h, width() - 4, h);
 }
 
 void PageControl::paintEvent(QPaintEvent *)

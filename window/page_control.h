@@ -1,6 +1,6 @@
 #pragma once
-// Tabs over pages, laid out to the pixel: the tab row on top and each page at 4,24 with a
-// 4-pixel margin on the other sides. The tab row takes no focus by Tab; Ctrl+Tab and
+// Tabs over pages, laid out to the pixel: the tab row on top and each page where layout.h
+// says. The tab row takes no focus by Tab; Ctrl+Tab and
 // Ctrl+Shift+Tab switch the pages.
 
 #include <QWidget>
@@ -20,10 +20,6 @@ public:
     void setCurrentIndex(int index);
     int currentIndex() const;
     QTabBar *tabBar() const { return tabs; }
-
-    static constexpr int PageLeft = 4;
-    static constexpr int PageTop = 24;
-    static constexpr int Margin = 4;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

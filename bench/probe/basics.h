@@ -2,10 +2,9 @@
 // What every part of the probe uses: the monotonic clock, and the two ways it speaks (a
 // failure ends it; notes of progress go to stderr, the table to stdout).
 
-#include <string>
+#include "bench/clock.h"
 
-// Now, in ms on the monotonic clock.
-double nowMs();
+#include <string>
 
 [[noreturn]] void fail(const std::string &what);
 

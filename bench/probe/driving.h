@@ -4,7 +4,7 @@
 
 #include "basics.h"
 #include "launch.h"
-#include "layout.h"
+#include "window/layout.h"
 #include "x_server.h"
 
 #include <X11/Xlib.h>
@@ -33,8 +33,7 @@ public:
     Frame click(Button b, const std::function<bool(size_t)> &ready = nullptr)
     {
         const layout::Place &p = layout::Buttons[b];
-        return clickAt(layout::PageLeft + p.left + p.width / 2, layout::PageTop + layout::BarTop + p.top + p.height / 2,
-                       ready);
+        return clickAt(layout::buttonX(p), layout::buttonY(p), ready);
     }
 
     // Clicks at x,y of the client area: pointer there, press, release, each left to paint.

@@ -1,7 +1,7 @@
 #include "phases.h"
 
 #include "basics.h"
-#include "layout.h"
+#include "window/layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 # The Debian package: made by CPack as the README says, with the Qt libraries and the font
 # packages as dependencies and the installed tree under /usr; the program in it starts and
 # shows its window. Runs on an X server of its own (with-xvfb).
-# Usage: deb.sh BUILD_DIR SCRATCH_DIR VERSION
+# Usage: deb.sh BUILD_DIR SCRATCH_DIR VERSION ICON_SIZES
 set -euo pipefail
-build=$1 scratch=$2 version=$3
+build=$1 scratch=$2 version=$3 sizes=$4
 . "$(dirname "$0")/installed_tree.sh"
 
 rm -rf "$scratch"
@@ -34,7 +34,7 @@ outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -E '^\./(usr/.*)?$' ||
 
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
-check_tree "$root/usr" "$version"
+check_tree "$root/usr" "$version" "$sizes"
 missing=$(ldd "$root/usr/bin/if-demo" | grep 'not found' || true)
 [ -z "$missing" ] || fail "unresolved libraries: $missing"
 
@@ -42,17 +42,14 @@ missing=$(ldd "$root/usr/bin/if-demo" | grep 'not found' || true)
 # that the desktop entry's StartupWMClass names.
 title='Условный оператор. Четное ли число?'
 export LC_ALL=C.UTF-8
+. "$(dirname "$0")/../support/find_window.sh"
 "$root/usr/bin/if-demo" 2>"$scratch/stderr.log" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-line=
-for _ in $(seq 100); do
-  line=$(xwininfo -root -tree | grep -F "\"$title\": (" | head -n 1) || true
-  [ -n "$line" ] && break
-  kill -0 $pid 2>/dev/null || { cat "$scratch/stderr.log"; fail "the program ended at start"; }
-  sleep 0.1
-done
-[ -n "$line" ] || { xwininfo -root -tree; fail "no window titled '$title'"; }
+found=0
+line=$(find_window "$title" $pid) || found=$?
+[ "$found" != 2 ] || { cat "$scratch/stderr.log"; fail "the program ended at start"; }
+[ "$found" = 0 ] || { xwininfo -root -tree; fail "no window titled '$title'"; }
 class=$(grep -o '^StartupWMClass=.*' "$root"/usr/share/applications/*.desktop | cut -d= -f2)
 grep -qF "(\"$class\" \"$class\")" <<<"$line" || fail "window class differs from StartupWMClass=$class: $line"
 kill -0 $pid || fail "the program ended by itself"

@@ -1,6 +1,7 @@
 # Checks an installed tree of if-demo (sourced by install.sh and deb.sh).
-# check_tree PREFIX VERSION: the program, one valid desktop entry, valid software-centre data
-# naming that entry, the icon in the hicolor theme at every size, the licence.
+# check_tree PREFIX VERSION SIZES: the program, one valid desktop entry, valid software-centre
+# data naming that entry, the icon in the hicolor theme at every one of the SIZES (a list with
+# blanks between), the licence.
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -8,7 +9,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 
 check_tree() {
-  local prefix=$1 version=$2
+  local prefix=$1 version=$2 sizes=$3
+  [ -n "$sizes" ] || fail "no icon sizes given"
   [ -x "$prefix/bin/if-demo" ] || fail "no program at $prefix/bin/if-demo"
 
   local entries=("$prefix"/share/applications/*.desktop)
@@ -34,7 +36,7 @@ check_tree() {
   [ "$release" = "$version" ] || fail "metainfo's latest release is $release, the program is $version"
 
   local size icon
-  for size in 16 24 32 48 64 128; do
+  for size in $sizes; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/if-demo.png
     [ -f "$icon" ] || fail "no icon $icon"
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"

@@ -2,6 +2,7 @@
 // server): the same layout in logical pixels, painted that many times larger, and button
 // pictures and icon drawn from their large versions instead of blown up.
 
+#include "platform/app_info.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
@@ -204,13 +205,12 @@ private slots:
     // The window icon holds the six drawings, each at its own size.
     void windowIconSizes()
     {
-        const QList<int> sides{16, 24, 32, 48, 64, 128};
         QList<QSize> sizes;
-        for (int side : sides)
+        for (int side : app_info::IconSizes)
             sizes << QSize(side, side);
         const QIcon icon = form->windowIcon();
         QCOMPARE(icon.availableSizes(), sizes);
-        for (int side : sides) {
+        for (int side : app_info::IconSizes) {
             const auto format = QImage::Format_ARGB32_Premultiplied;
             const QImage drawn = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(format);
             const QImage file = QImage(u":/icons/if-demo-%1.bmp"_s.arg(side)).convertToFormat(format);

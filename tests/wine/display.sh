@@ -15,20 +15,17 @@ start)
   mkdir -p "$dir"
   rm -rf "$WINEPREFIX"
   cp -a "$3" "$WINEPREFIX"
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" </dev/null >/dev/null 2>&1 &
-  echo $! > "$dir/xvfb.pid"
-  read -r -t 20 display <"$fifo" || { echo "display.sh: Xvfb did not start" >&2; rm -f "$fifo"; exit 1; }
-  rm -f "$fifo"
-  echo ":$display" > "$dir/display"
+  . "$(dirname "$0")/../support/xvfb.sh"
+  xvfb_start --detach
+  echo "$xvfb_pid" > "$dir/xvfb.pid"
+  echo "$xvfb_display" > "$dir/display"
   # The wineserver and Wine's own background processes (services, the desktop) are started
   # here, apart from ctest's pipes: started by a test, they would hold its output open and
   # ctest would wait for them to go.
-  export DISPLAY=:$display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+  export DISPLAY=$xvfb_display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
   setsid wineserver -p </dev/null >/dev/null 2>&1
   setsid wine cmd /c exit </dev/null >/dev/null 2>&1
-  echo "display.sh: Xvfb on :$display (pid $(cat "$dir/xvfb.pid")), Wine prefix $WINEPREFIX"
+  echo "display.sh: Xvfb on $xvfb_display (pid $xvfb_pid), Wine prefix $WINEPREFIX"
   ;;
 stop)
   wineserver -k 2>/dev/null || true

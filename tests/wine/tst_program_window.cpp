@@ -6,6 +6,7 @@
 
 #include "support/program_texts.h"
 #include "wine/program_input.h"
+#include "window/layout.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -23,12 +24,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Client coordinates of the controls: the page starts at 4,24 inside the tabs.
-constexpr QPoint Page(4, 24);
-constexpr QPoint ButtonBar = Page + QPoint(0, 471);
-const QPoint StartButton = ButtonBar + QPoint(40, 21);
-const QPoint NextButton = ButtonBar + QPoint(118, 21);
-const QPoint Screen = Page + QPoint(481 + 1 + 207, 27 + 177 + 25 + 120);
+// Client coordinates of the controls' centres.
+constexpr QPoint StartButton(layout::buttonX(layout::bbStart), layout::buttonY(layout::bbStart));
+constexpr QPoint NextButton(layout::buttonX(layout::bbNext), layout::buttonY(layout::bbNext));
+constexpr QPoint Screen(layout::screenX(), layout::screenY());
 
 QString windowText(HWND w)
 {

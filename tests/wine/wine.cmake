@@ -59,6 +59,7 @@ function(ifdemo_wine_program_test)
 
   qt_add_executable(tst_program_window ${IFDEMO_TESTS_DIR}/wine/tst_program_window.cpp)
   target_link_libraries(tst_program_window PRIVATE Qt6::Gui ifdemo_test_support user32)
+  target_include_directories(tst_program_window PRIVATE ${PROJECT_SOURCE_DIR}) # window/layout.h
   target_compile_definitions(tst_program_window PRIVATE
     IFDEMO_PROGRAM="Z:${unpacked}/${package}/if-demo.exe"
     SCREENSHOT_DIR="Z:${IFDEMO_SCREENSHOT_DIR}")

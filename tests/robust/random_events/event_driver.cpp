@@ -4,6 +4,7 @@
 
 #include "reference_conversion.h"
 
+#include "platform/input_query.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
 
@@ -220,7 +221,7 @@ void EventDriver::answer(QWidget *dialog)
     const QScopedValueRollback<bool> answeringNow(answering, true);
     const QPointer<QWidget> guard(dialog);
     auto *edit = dialog->findChild<QLineEdit *>();
-    if (!edit || dialog->objectName() != u"InputQuery"_s || !qobject_cast<QDialog *>(dialog)) {
+    if (!edit || dialog->objectName() != QLatin1StringView(InputQueryName) || !qobject_cast<QDialog *>(dialog)) {
         fail(u"an unknown modal window is open: %1"_s.arg(dialog->objectName()));
         return;
     }

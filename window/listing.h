@@ -1,0 +1,17 @@
+#pragma once
+// The listing: one row per line of the program text, its number in the grey column beside it.
+// The rows count from 0, the lines as a screen reader hears them from 1.
+
+#include <QList>
+#include <QString>
+
+class QLabel;
+class QTextDocument;
+class QWidget;
+
+// The rows of text's lines in codePanel and their numbers in numberPanel, each row rowHeight
+// pixels high, all in white, black on the lines and light grey on the numbers.
+QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWidget *numberPanel, int rowHeight);
+
+// What a screen reader reads of line n (from 1), while it is performed or otherwise.
+QString lineDescription(int n, bool performed);
