@@ -1,11 +1,14 @@
 // The window on a real X server: screenshots of the start, of the test of x for an even and an
-// odd number, and of the open dialog, written to the build's screenshots folder for review.
+// odd number, and of the open dialog, each equal to its reference picture (support/
+// reference_picture.h) and written to the build's screenshots folder for review.
 
 #include "support/dialog_driver.h"
+#include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +27,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs a real X server");
-        QVERIFY(QDir().mkpath(dir()));
+        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
+        // The text cursor of the dialog's field stays drawn, whenever the screenshot is taken.
+        QApplication::setCursorFlashTime(0);
     }
 
     void init()
@@ -41,7 +46,7 @@ private slots:
         QCOMPARE(form->windowHandle()->geometry().size(), QSize(906, 541));
         QCOMPARE(form->windowHandle()->minimumSize(), QSize(906, 541));
         QCOMPARE(form->windowHandle()->maximumSize(), QSize(906, 541));
-        save(shoot(), u"start"_s);
+        IFDEMO_COMPARE_REFERENCE(shoot(), u"start"_s);
     }
 
     void testOfX_data()
@@ -68,7 +73,7 @@ private slots:
         // The highlight on line 6 is painted: yellow at the right end of its row.
         const QPoint row6 = form->ACodeString[5]->mapTo(form.get(), QPoint(form->ACodeString[5]->width() - 3, 3));
         QCOMPARE(shot.pixelColor(row6 * shot.devicePixelRatio()), QColor(255, 255, 0));
-        save(shot, name);
+        IFDEMO_COMPARE_REFERENCE(shot, name);
     }
 
     void dialogOpen()
@@ -89,26 +94,16 @@ private slots:
         QVERIFY(driver.done());
         QVERIFY(!shot.isNull());
         QVERIFY(dialogSize.width() > 150);
-        save(shot, u"dialog"_s);
+        IFDEMO_COMPARE_REFERENCE(shot, u"dialog"_s);
     }
 
 private:
-    static QString dir() { return QStringLiteral(SCREENSHOT_DIR); }
-
     // What the X server shows where the window is, dialogs on top included.
     QImage shoot()
     {
         QTest::qWait(50);
         const QRect r = form->frameGeometry();
         return form->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
-    }
-
-    void save(const QImage &image, const QString &name)
-    {
-        QVERIFY(!image.isNull());
-        const QString file = dir() + u'/' + name + u".png"_s;
-        QVERIFY2(image.save(file), qPrintable(file));
-        qInfo("screenshot: %s", qPrintable(file));
     }
 
     std::unique_ptr<TForm1> form;

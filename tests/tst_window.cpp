@@ -26,6 +26,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -163,6 +164,7 @@ private slots:
     void highlightAndMarkEdges();
     void longNumbersFitTheCell_data();
     void longNumbersFitTheCell();
+    void screenShowsItsLastLine();
     void tabOrder();
     void copyTab();
     void screenReader();
@@ -616,6 +618,35 @@ void WindowTest::longNumbersFitTheCell()
     QVERIFY(left >= 0 && right < img.width());
 }
 
+// A long echo (a valid value after many leading zeros: blanks would hang at the end of the
+// first display line instead of wrapping) wraps over more display lines than the screen holds:
+// each line added after it scrolls the screen so that its last line is in view.
+void WindowTest::screenShowsItsLastLine()
+{
+    const QString typed = QString(240, u'0') + u"5"_s; // the field takes 255 characters
+    QPlainTextEdit *screen = form->mOut;
+    const auto lastLineShown = [screen] {
+        QTextCursor end(screen->document());
+        end.movePosition(QTextCursor::End);
+        return screen->viewport()->rect().contains(screen->cursorRect(end));
+    };
+    QTest::mouseClick(form->bbStart, Qt::LeftButton);
+    {
+        DialogDriver driver({typed});
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.done());
+    }
+    QCOMPARE(screenLines(*form), QStringList{Prompt + typed});
+    const int shown = screen->viewport()->height() / screen->fontMetrics().lineSpacing();
+    QVERIFY(screen->document()->firstBlock().layout()->lineCount() > shown);
+    QTest::mouseClick(form->bbNext, Qt::LeftButton); // the test of x
+    for (const QString &line : {Odd, Done}) {
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QCOMPARE(screenLines(*form).constLast(), line);
+        QVERIFY2(lastLineShown(), qPrintable(line));
+    }
+}
+
 void WindowTest::tabOrder()
 {
     form->activateWindow();
@@ -673,8 +704,14 @@ void WindowTest::screenReader()
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
         return a ? a->text(t) : u"<none>"_s;
     };
-    for (int i = 0; i < 10; ++i)
+    // Before the first step: each line says which it is, each number what it is.
+    const QList<QLabel *> numbers = form->NPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    QCOMPARE(numbers.size(), 10);
+    for (int i = 0; i < 10; ++i) {
         QCOMPARE(text(form->ACodeString[i]), ProgramText[i]);
+        QCOMPARE(text(form->ACodeString[i], QAccessible::Description), u"Строка %1"_s.arg(i + 1));
+        QCOMPARE(text(numbers[i], QAccessible::Description), u"Номер строки"_s);
+    }
     QCOMPARE(text(form->z_x->caption()), u"?!"_s);
     QCOMPARE(text(form->bbNext), u"Next"_s);
     QVERIFY(QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);

@@ -1,83 +1,59 @@
 #pragma once
-// The typed-text rules written out a second time, as plainly as they can be: one rule per
-// line, 64-bit arithmetic, then the 32-bit wrap for hexadecimal; and the number's text, digit
-// by digit. The fuzzer and the random event test hold the program's conversion against it.
+// The typed-text rules written out a second time, and another way than the program's
+// conversion: the form of an accepted text as one regular expression, the value from its
+// significant digits with 64-bit arithmetic, then the 32-bit wrap for hexadecimal; and the
+// number's text, digit by digit. The fuzzer and the random event test hold the program's
+// conversion against it.
+//
+// The rules: leading blanks (U+0020 only) are skipped; an optional "+" or "-"; then decimal
+// digits, or a hexadecimal prefix ("$", "x", "X", "0x", "0X") and hexadecimal digits of either
+// case; nothing after the digits. A decimal value must lie within -2147483648...2147483647. A
+// hexadecimal value must not exceed $FFFFFFFF, leading zeros not counting; it is a 32-bit
+// pattern ($FFFFFFFF is -1), and the minus sign negates the pattern (-$FFFFFFFF is 1).
 
+#include <QRegularExpression>
 #include <QString>
 #include <cstdint>
 #include <optional>
 
 namespace reference {
 
-inline int digitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
 // The value of the whole text, or nothing when the text does not convert.
 inline std::optional<std::int32_t> toInt(const QString &text)
 {
-    const qsizetype n = text.size();
-    qsizetype i = 0;
+    // \z, not $: "$" would also match before a final newline. Only ASCII digits count.
+    static const QRegularExpression form(QStringLiteral(
+        R"(\A *(?<sign>[+-]?)(?:(?:\$|0[xX]|[xX])(?<hex>[0-9A-Fa-f]+)|(?<decimal>[0-9]+))\z)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const bool negative = match.captured(u"sign") == u"-";
+    const bool hex = match.hasCaptured(u"hex");
+    QStringView digits = hex ? match.capturedView(u"hex") : match.capturedView(u"decimal");
 
-    // Leading blanks (U+0020 only) are skipped.
-    while (i < n && text[i] == u' ')
-        ++i;
+    // Leading zeros never count: what is left of more than 10 digits, or 8 hexadecimal ones,
+    // is out of range whatever they are; 10 or fewer fit 64 bits comfortably.
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.sliced(1);
+    if (digits.size() > (hex ? 8 : 10))
+        return std::nullopt;
+    bool ok = false;
+    const std::int64_t magnitude = digits.toLongLong(&ok, hex ? 16 : 10);
+    if (!ok)
+        return std::nullopt;
 
-    // An optional sign.
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-
-    // A hexadecimal prefix: "$", "x", "X", "0x" or "0X".
-    int base = 10;
-    if (i < n && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X')) {
-        base = 16;
-        i += 1;
-    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
-        base = 16;
-        i += 2;
-    }
-
-    // The digits, at least one; past 2^33 the exact value no longer matters.
-    const qsizetype firstDigit = i;
+    const std::int64_t two32 = std::int64_t(1) << 32;
     std::int64_t value = 0;
-    while (i < n && digitValue(text[i]) >= 0 && digitValue(text[i]) < base) {
-        value = value * base + digitValue(text[i]);
-        if (value > (std::int64_t(1) << 33))
-            value = std::int64_t(1) << 33;
-        ++i;
-    }
-    if (i == firstDigit)
-        return std::nullopt;
-
-    // Nothing may follow the digits.
-    if (i != n)
-        return std::nullopt;
-
-    // Decimal: the signed value must fit 32 bits.
-    if (base == 10) {
-        const std::int64_t signedValue = negative ? -value : value;
-        if (signedValue < INT32_MIN || signedValue > INT32_MAX)
+    if (hex) { // a pattern of 32 bits, negated modulo 2^32, read as a signed number
+        value = negative ? (two32 - magnitude) % two32 : magnitude;
+        if (value >= two32 / 2)
+            value -= two32;
+    } else {
+        value = negative ? -magnitude : magnitude;
+        if (value < -two32 / 2 || value >= two32 / 2)
             return std::nullopt;
-        return std::int32_t(signedValue);
     }
-
-    // Hexadecimal: at most $FFFFFFFF, taken as a 32-bit pattern; the sign negates the pattern.
-    if (value > 0xFFFFFFFFLL)
-        return std::nullopt;
-    const std::uint32_t pattern = std::uint32_t(value);
-    const std::uint32_t result = negative ? 0u - pattern : pattern;
-    return std::int32_t(result);
+    return std::int32_t(value);
 }
 
 // Decimal digits, with a "-" in front of a negative value; no blanks, no "+", no leading zeros.

@@ -1,14 +1,14 @@
 // The window on a high-density screen or a projector (QT_SCALE_FACTOR 1.5 or 2, on a real X
 // server): the same layout in logical pixels, painted that many times larger, and button
-// pictures and icon drawn from their large versions instead of blown up.
+// pictures and icon drawn from their large versions instead of blown up; the whole window
+// equal to its reference picture at that scale (support/reference_picture.h).
 
 #include "platform/app_info.h"
+#include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -69,16 +69,13 @@ private slots:
 
     void cleanupTestCase() { form.reset(); }
 
-    // The window paints its full design at the ratio; the picture is kept for review.
+    // The window paints its full design at the ratio, as its reference picture shows it.
     void screenshot()
     {
         const QImage shot = form->grab().toImage();
         QCOMPARE(shot.size(), (QSizeF(906, 541) * ratio).toSize());
         QCOMPARE(form->size(), QSize(906, 541));
-        QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
-        const QString file = QStringLiteral(SCREENSHOT_DIR "/scale-%1.png").arg(ratio);
-        QVERIFY2(shot.save(file), qPrintable(file));
-        qInfo("screenshot: %s", qPrintable(file));
+        IFDEMO_COMPARE_REFERENCE(shot, u"scale-%1"_s.arg(ratio));
     }
 
     void logicalGeometry_data()
