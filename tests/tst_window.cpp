@@ -639,6 +639,7 @@ void WindowTest::screenShowsItsLastLine()
     QCOMPARE(screenLines(*form), QStringList{Prompt + typed});
     const int shown = screen->viewport()->height() / screen->fontMetrics().lineSpacing();
     QVERIFY(screen->document()->firstBlock().layout()->lineCount() > shown);
+    QVERIFY2(lastLineShown(), "the echo");
     QTest::mouseClick(form->bbNext, Qt::LeftButton); // the test of x
     for (const QString &line : {Odd, Done}) {
         QTest::mouseClick(form->bbNext, Qt::LeftButton);

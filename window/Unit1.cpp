@@ -288,6 +288,12 @@ void TForm1::screenAdd(const QString &text)
         mOut->setPlainText(text);
     else
         mOut->appendPlainText(text);
+    showScreenEnd();
+}
+
+void TForm1::showScreenEnd()
+{
+    // The screen's last line stays in view, like a console's, whatever wraps above it.
     mOut->verticalScrollBar()->setValue(mOut->verticalScrollBar()->maximum());
 }
 
@@ -310,6 +316,7 @@ void TForm1::setScreenLine(int index, const QString &text)
     QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
+    showScreenEnd(); // a long echo wraps over several display lines
     tell(u"Экран: %1"_s.arg(text.startsWith(old) ? text.mid(old.size()) : text)); // what was added
 }
 

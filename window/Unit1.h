@@ -97,6 +97,7 @@ private:
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
                               const layout::Place &place);
     Panel *widgetOf(Control control) const; // the memory cell of the variable
+    void showScreenEnd();
 
     // Runs a handler of the buttons or the timer. After it the focus, if its button was
     // disabled, goes to the button the run goes on with, and what the handler did is said to a
