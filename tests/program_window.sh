@@ -8,9 +8,12 @@ export LC_ALL=C.UTF-8 # xwininfo prints the Russian title only in a UTF-8 locale
 program=$1
 title='Условный оператор. Четное ли число?'
 
-# fontconfig names each configuration file it loads (FC_DEBUG's configuration bit), on stdout.
+# fontconfig names each configuration file it loads (FC_DEBUG's configuration bit), on stdout,
+# here line by line, so that nothing waits in the program's buffer when it is stopped. stdbuf
+# preloads a library of its own, behind which AddressSanitizer (the sanitizer build) starts only
+# when told not to check that it comes first.
 log=$(mktemp)
-FC_DEBUG=1024 stdbuf -oL "$program" >"$log" &
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 FC_DEBUG=1024 stdbuf -oL "$program" >"$log" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -f "$log"' EXIT
 
