@@ -52,7 +52,6 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 #endif
     setStyle(look ? look : fusion.release()); // the application owns it
     setPalette(light);
-    loadFonts();
 
     // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,
     // which would start a thread per core for fills this small and wake each of them 30 s
@@ -67,5 +66,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     for (int size : app_info::IconSizes)
         icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
     setWindowIcon(icon);
+
+    // The first that asks fontconfig for anything: the faces, once it has read its configuration.
+    wait();
+    loadFonts();
 }
 

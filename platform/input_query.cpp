@@ -5,6 +5,24 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The dialog's widgets, layouts and text leave the heap in pieces when they are freed, and the
+// C library keeps the pages they lay on. Handed back to the system, they do not stay with the
+// program for the rest of its life; the next dialog takes fresh ones.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
 {
     // On the heap and guarded: the window that owns it may be destroyed while it asks, and
@@ -32,5 +50,6 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
     if (ok)
         value = dialog->textValue();
     delete dialog;
+    returnFreedMemory();
     return ok;
 }

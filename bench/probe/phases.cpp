@@ -19,7 +19,7 @@ struct Start
 {
     double mapped, firstFrame;
     Memory memory;
-    double cpuMs; // of all threads, once shown
+    double cpuMs; // of all threads, once shown, those that have ended too
 };
 
 Start measureStart(Server &s, const std::string &path)
@@ -27,7 +27,7 @@ Start measureStart(Server &s, const std::string &path)
     Shown w = launch(s, path);
     s.sleep(SettleMs);
     Start r{w.mapped - w.process.start, w.firstFrame - w.process.start, memoryOf(w.process.pid),
-            spentBetween({}, usageOf(w.process.pid)).cpuMs};
+            cpuMsOf(w.process.pid)};
     w.process.stop();
     s.sleep(100); // let the server forget the window before the next start
     return r;

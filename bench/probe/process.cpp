@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
+#include <time.h>
 
 Usage usageOf(pid_t pid)
 {
@@ -44,6 +45,15 @@ Spent spentBetween(const Usage &before, const Usage &after)
     }
     s.threads = int(after.threads.size());
     return s;
+}
+
+double cpuMsOf(pid_t pid)
+{
+    clockid_t clock;
+    timespec ts{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+        return 0;
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 Memory memoryOf(pid_t pid)

@@ -28,6 +28,9 @@ struct Spent
 // What the threads alive at the end did since the start (a thread born in between counts whole).
 Spent spentBetween(const Usage &before, const Usage &after);
 
+// Processor time of the whole process so far, in ms: its threads that have ended count too.
+double cpuMsOf(pid_t pid);
+
 struct Memory
 {
     double rss = 0, anon = 0, file = 0, shmem = 0; // MiB
