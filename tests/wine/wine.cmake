@@ -56,3 +56,5 @@ function(ifdemo_wine_program_test)
                        FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
