@@ -1,4 +1,4 @@
-// The real if-demo.exe, unpacked from the zip, as a user meets it on Windows: its window's
+// The real if-demo.exe, copied alone from the zip, as a user meets it on Windows: its window's
 // title, client area, frame and place on the screen, and a run by hand through real clicks
 // and keys (the system's input queue, as a mouse and a keyboard make them) with the real
 // dialog. The screen's text is read back the way a user copies it: click, Ctrl+A, Ctrl+C.
@@ -99,7 +99,7 @@ void ProgramWindowTest::initTestCase()
     QVERIFY2(QFile::exists(exe), qPrintable(exe + u" is missing: bash scripts/windows makes the zip"_s));
 
     // As shipped: no Qt settings of the test run, and only the system's folders on the
-    // path, so that every DLL and plugin must come from the zip.
+    // path, so that nothing but Windows' own DLLs can be found.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &name : env.keys())
         if (name.startsWith(u"QT_"_s))
