@@ -1,8 +1,8 @@
 // The installer and the MSI as a school's administrator uses them: a silent install puts the
 // zip's files into C:\Program Files\if-demo, one uninstall entry that says the version, and a
 // Start-menu shortcut whose target is the installed program and which starts it; a newer
-// version replaces an older one; the silent uninstall leaves no file and no registry key
-// behind. Each test runs in a Wine prefix of its own (own-prefix.sh), as on a fresh machine.
+// version replaces an older one, unless the older one is running; the silent uninstall leaves
+// no file and no registry key behind. Each test runs in a Wine prefix of its own (own-prefix.sh), as on a fresh machine.
 
 #include "support/program_texts.h"
 
@@ -68,20 +68,29 @@ bool runningFrom(const QString &folder)
     return found;
 }
 
-// Runs a command line to its end; its exit code.
-int run(const QString &commandLine)
+// Starts a command line; its process.
+HANDLE start(const QString &commandLine)
 {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     std::wstring line = commandLine.toStdWString();
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return -1;
-    WaitForSingleObject(info.hProcess, 120000);
-    DWORD code = 0;
-    GetExitCodeProcess(info.hProcess, &code);
+        return nullptr;
     CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+    return info.hProcess;
+}
+
+// Runs a command line to its end; its exit code.
+int run(const QString &commandLine)
+{
+    HANDLE process = start(commandLine);
+    if (!process)
+        return -1;
+    WaitForSingleObject(process, 120000);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    CloseHandle(process);
     return int(code);
 }
 
@@ -337,8 +346,8 @@ private:
     void verifyInstalled(const QString &kind, const QString &version);
 };
 
-// The installed files are the zip's (and the installer's uninstaller), and one entry says the
-// version.
+// The installed files are the zip's (and the installer's uninstaller), the current version's
+// or the older one's, and one entry says the version.
 void PackagesTest::verifyInstalled(const QString &kind, const QString &version)
 {
     const QString zip = QStringLiteral(UNPACKED);
@@ -349,9 +358,10 @@ void PackagesTest::verifyInstalled(const QString &kind, const QString &version)
     QStringList installed = listFiles(InstallDir);
     installed.sort();
     QCOMPARE(installed, expected);
-    if (version == Version)
-        for (const QString &file : listFiles(zip))
-            QVERIFY2(contents(InstallDir + file) == contents(zip + file), qPrintable(file));
+    for (const QString &file : listFiles(zip)) {
+        const bool same = contents(InstallDir + file) == contents(zip + file);
+        QVERIFY2(same == (version == Version || file != u"/if-demo.exe"), qPrintable(file));
+    }
 
     const QList<Entry> found = entries();
     QCOMPARE(found.size(), 1);
@@ -421,31 +431,30 @@ void PackagesTest::upgrades()
     verifyInstalled(kind, OlderVersion);
     if (QTest::currentTestFailed())
         return;
+
+    const QString program = InstallDir + u"/if-demo.exe"_s;
+    if (kind == u"nsis") {
+        // The older program running stops the installer before it changes anything.
+        HANDLE process = start(u"\"%1\""_s.arg(QDir::toNativeSeparators(program)));
+        QVERIFY(process);
+        CloseHandle(process);
+        HWND window = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (window = programWindow(program)) != nullptr; }, 30000));
+        QCOMPARE(run(installCommand(kind, Version)), 5);
+        verifyInstalled(kind, OlderVersion);
+        QVERIFY(closeProgram(window));
+    }
+
     QCOMPARE(run(installCommand(kind, Version)), 0);
     verifyInstalled(kind, Version);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(shortcuts().size(), 1);
 
-    const QString program = InstallDir + u"/if-demo.exe"_s;
     if (kind == u"msi") {
         // A downgrade is refused and changes nothing.
         QVERIFY(run(installCommand(kind, OlderVersion)) != 0);
         verifyInstalled(kind, Version);
-    } else {
-        // A running program stops the installer before it writes a file.
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof startup;
-        PROCESS_INFORMATION info = {};
-        std::wstring line = u"\"%1\""_s.arg(QDir::toNativeSeparators(program)).toStdWString();
-        QVERIFY(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-        CloseHandle(info.hThread);
-        CloseHandle(info.hProcess);
-        HWND window = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (window = programWindow(program)) != nullptr; }, 30000));
-        QCOMPARE(run(installCommand(kind, Version)), 5);
-        verifyInstalled(kind, Version);
-        QVERIFY(closeProgram(window));
     }
 }
 
