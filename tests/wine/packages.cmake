@@ -6,9 +6,9 @@ function(ifdemo_wine_package_tests)
   set(older_version 0.9.0)
   set(older ${CMAKE_BINARY_DIR}/wine/older)
   add_test(NAME packages_older
-    COMMAND bash -c [[rm -rf "$2" && cpack -G "NSIS;External" -R "$1" -D CPACK_PACKAGE_FILE_NAME="if-demo-$1-win64" \
-                      -D CPACK_PRE_BUILD_SCRIPTS="$3" -B "$2" > "$2.log"]]
-            _ ${older_version} ${older} ${IFDEMO_TESTS_DIR}/wine/older.cmake
+    COMMAND bash -c [[rm -rf "$3" && "$1" -G "NSIS;External" -R "$2" -D CPACK_PACKAGE_FILE_NAME="if-demo-$2-win64" \
+                      -D CPACK_PRE_BUILD_SCRIPTS="$4" -B "$3" > "$3.log"]]
+            _ ${CMAKE_CPACK_COMMAND} ${older_version} ${older} ${IFDEMO_TESTS_DIR}/wine/older.cmake
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(packages_older PROPERTIES FIXTURES_SETUP packages_older TIMEOUT 120)
 
