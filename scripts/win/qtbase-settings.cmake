@@ -1,9 +1,9 @@
 # What of qtbase the Windows build needs, as an initial cache (cmake -C): Core, Gui,
-# Widgets and Test as DLLs, the windows and offscreen platforms, the windowsvista style,
-# PNG (built into Gui) and ICO. Everything Qt can bring itself is bundled, so nothing
-# from the build machine ends up in the DLLs.
+# Widgets and Test as static libraries, the windows and offscreen platforms, the
+# windowsvista style, PNG (built into Gui) and ICO. Everything Qt can bring itself is
+# bundled, so nothing from the build machine ends up in the program, which is one file.
 set(CMAKE_BUILD_TYPE Release CACHE STRING "")
-set(BUILD_SHARED_LIBS ON CACHE BOOL "")
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
 set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
 set(QT_BUILD_TESTS OFF CACHE BOOL "")
 set(QT_BUILD_BENCHMARKS OFF CACHE BOOL "")

@@ -1,4 +1,4 @@
-// The real if-demo.exe, unpacked from the zip, as a user meets it on Windows: its window's
+// The real if-demo.exe, copied alone from the zip, as a user meets it on Windows: its window's
 // title, client area, frame and place on the screen, and a run by hand through real clicks
 // and keys (the system's input queue, as a mouse and a keyboard make them) with the real
 // dialog. The screen's text is read back the way a user copies it: click, Ctrl+A, Ctrl+C.

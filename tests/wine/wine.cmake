@@ -7,30 +7,6 @@ if(NOT IFDEMO_WINEPREFIX)
   message(FATAL_ERROR "IFDEMO_WINEPREFIX is not set: build for Windows with bash scripts/windows")
 endif()
 
-# Linux paths as Wine sees them, on its drive Z:.
-function(ifdemo_wine_path out)
-  set(paths "")
-  foreach(p IN LISTS ARGN)
-    string(REPLACE "/" "\\" p "Z:${p}")
-    list(APPEND paths "${p}")
-  endforeach()
-  list(JOIN paths ";" paths)
-  set(${out} "${paths}" PARENT_SCOPE)
-endfunction()
-
-get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin ${qt_core_dll} DIRECTORY)
-get_filename_component(qt_plugins ${qt_bin}/../plugins ABSOLUTE)
-set(runtime_dirs ${qt_bin})
-foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                  OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-  get_filename_component(found ${found} DIRECTORY)
-  list(APPEND runtime_dirs ${found})
-endforeach()
-list(REMOVE_DUPLICATES runtime_dirs)
-ifdemo_wine_path(wine_path ${runtime_dirs})
-ifdemo_wine_path(wine_plugins ${qt_plugins})
 set(wine_dir ${CMAKE_BINARY_DIR}/wine)
 set(display_file ${wine_dir}/display)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${wine_dir}/wine-run @ONLY
@@ -44,24 +20,26 @@ set_tests_properties(wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 60)
 set_tests_properties(wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 ifdemo_requires(wine_start Xvfb xvfb wine wine wineserver wine)
 
-# The program as a teacher gets it: the zip (bash scripts/windows makes it) unpacked into a
-# fresh folder, started there and driven through real clicks and keys.
+# The program as a teacher gets it: the zip (bash scripts/windows makes it), which holds the
+# program and its licences only; the program copied alone from it into an empty folder,
+# started there and driven through real clicks and keys.
 function(ifdemo_wine_program_test)
   # Beside the Linux build's screenshots, where scripts/windows says.
   set(IFDEMO_SCREENSHOT_DIR ${CMAKE_BINARY_DIR}/screenshots CACHE PATH "Where the program test under Wine saves its screenshots")
   set(package if-demo-${PROJECT_VERSION}-win64)
   set(unpacked ${CMAKE_BINARY_DIR}/unpacked)
+  set(alone ${CMAKE_BINARY_DIR}/alone)
   add_test(NAME program_zip_unpack
-    COMMAND bash -c [[rm -rf "$1" && mkdir -p "$1" && cd "$1" && unzip -q "$2"]] _
-            ${unpacked} ${CMAKE_BINARY_DIR}/${package}.zip)
+    COMMAND bash ${IFDEMO_TESTS_DIR}/wine/unpack.sh ${CMAKE_BINARY_DIR}/${package}.zip ${unpacked} ${alone})
   set_tests_properties(program_zip_unpack PROPERTIES FIXTURES_SETUP program_zip TIMEOUT 60)
   ifdemo_requires(program_zip_unpack unzip unzip)
 
   qt_add_executable(tst_program_window ${IFDEMO_TESTS_DIR}/wine/tst_program_window.cpp)
   target_link_libraries(tst_program_window PRIVATE Qt6::Gui ifdemo_test_support user32)
   target_include_directories(tst_program_window PRIVATE ${PROJECT_SOURCE_DIR}) # window/layout.h
+  qt_import_plugins(tst_program_window NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin)
   target_compile_definitions(tst_program_window PRIVATE
-    IFDEMO_PROGRAM="Z:${unpacked}/${package}/if-demo.exe"
+    IFDEMO_PROGRAM="Z:${alone}/if-demo.exe"
     SCREENSHOT_DIR="Z:${IFDEMO_SCREENSHOT_DIR}")
   add_test(NAME program_window COMMAND tst_program_window)
   set_tests_properties(program_window PROPERTIES TIMEOUT 180
@@ -94,3 +72,5 @@ function(ifdemo_wine_heard_test)
                        FIXTURES_REQUIRED "wine;program_zip;uia_recorder" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
