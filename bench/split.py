@@ -19,7 +19,7 @@ for p in progs:
             c = l.split(',')
             if len(c) > 2 and c[0].replace('.', '').isdigit():
                 v = float(c[0]) / (1e6 if c[1] == 'ns' else 1)
-                vals[{'user_time': 'CPU user', 'system_time': 'CPU kernel', 'task-clock': 'CPU all (task-clock)'}.get(c[2], c[2])].append(v)
+                vals[{'task-clock': 'CPU time (task-clock)'}.get(c[2], c[2])].append(v)
     for k, v in vals.items(): rows[k][p] = med(v)
 for k, v in rows.items():
     print(f'  {k:28} {v.get("floor", 0):9.1f} {v.get("if-demo", 0):9.1f}  {v["if-demo"] / v["floor"]:.2f}x')
