@@ -71,6 +71,7 @@ def kind(chain):
         if any(x in s for s in chain for x in keys): return k
     return 'other'
 def lib(dso):
+    dso = dso.strip().rstrip(')')
     for k in ('ld-linux', 'libfontconfig', 'libfreetype', 'libQt6Gui', 'libQt6Widgets', 'libQt6Core',
               'libQt6XcbQpa', 'libc.so', 'libstdc++', 'libharfbuzz', 'libz', 'libexpat', 'libxcb'):
         if k in dso: return 'user: ' + k
