@@ -13,18 +13,13 @@ case $what in
 start)
   "$0" stop "$dir" 2>/dev/null || true
   mkdir -p "$dir"
-  rm -rf "$WINEPREFIX"
-  cp -a "$3" "$WINEPREFIX"
   . "$(dirname "$0")/../support/xvfb.sh"
   xvfb_start --detach
   echo "$xvfb_pid" > "$dir/xvfb.pid"
   echo "$xvfb_display" > "$dir/display"
-  # The wineserver and Wine's own background processes (services, the desktop) are started
-  # here, apart from ctest's pipes: started by a test, they would hold its output open and
-  # ctest would wait for them to go.
   export DISPLAY=$xvfb_display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-  setsid wineserver -p </dev/null >/dev/null 2>&1
-  setsid wine cmd /c exit </dev/null >/dev/null 2>&1
+  . "$(dirname "$0")/prefix.sh"
+  prefix_start "$3" "$WINEPREFIX"
   echo "display.sh: Xvfb on $xvfb_display (pid $xvfb_pid), Wine prefix $WINEPREFIX"
   ;;
 stop)

@@ -7,14 +7,11 @@ set -euo pipefail
 dir=$1 name=$2
 shift 2
 [ -f "$dir/display" ] || { echo "own-prefix.sh: no X server for the Windows tests (display.sh start)" >&2; exit 1; }
-export WINEPREFIX=$dir/$name.prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 DISPLAY=$(cat "$dir/display")
 export DISPLAY WINEQT_FORCE_STDERR_LOGGING=1
-rm -rf "$WINEPREFIX"
-cp -a "$dir/prefix" "$WINEPREFIX"
-# Its wineserver and Wine's own processes, apart from ctest's pipes (as in display.sh).
-setsid wineserver -p </dev/null >/dev/null 2>&1
-setsid wine cmd /c exit </dev/null >/dev/null 2>&1
+. "$(dirname "$0")/prefix.sh"
+prefix_start "$dir/prefix" "$dir/$name.prefix"
 status=0
 wine "$@" || status=$?
 wineserver -k || true

@@ -1,0 +1,12 @@
+# Sourced: a Wine prefix copied from another, for a run of the Windows tests or for one test,
+# with its wineserver and Wine's own background processes (services, the desktop) started
+# apart from ctest's pipes: started by a test, they would hold its output open and ctest would
+# wait for them to go. DISPLAY, WINEDEBUG and WINEDLLOVERRIDES are the caller's.
+#   prefix_start FROM TO   copies FROM to TO, sets WINEPREFIX=TO and starts it
+prefix_start() {
+  rm -rf "$2"
+  cp -a "$1" "$2"
+  export WINEPREFIX=$2
+  setsid wineserver -p </dev/null >/dev/null 2>&1
+  setsid wine cmd /c exit </dev/null >/dev/null 2>&1
+}
