@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "platform/application.h"
+#include "platform/timer.h"
 #include "window/Unit1.h"
 
 #include <QInputDialog>
@@ -27,9 +28,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        // Timer1's own QTimer is the one precise 1000 ms timer in the program.
+        // Timer1's own QTimer is the one precise timer of its interval in the program.
         const auto *timer = event->type() == QEvent::Timer ? qobject_cast<QTimer *>(receiver) : nullptr;
-        const bool tick = timer && timer->timerType() == Qt::PreciseTimer && timer->interval() == 1000;
+        const bool tick = timer && timer->timerType() == Qt::PreciseTimer && timer->interval() == Timer::Interval;
         if (tick && stepEnd > 0)
             std::printf("%.3f\n", nowMs() - stepEnd);
         const bool result = Application::notify(receiver, event);

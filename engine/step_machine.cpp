@@ -13,6 +13,12 @@ void StepMachine::setButtons(bool start, bool next, bool stop, bool autoRun, boo
     setButtonEnabled(Button::bbPauseAuto, pause);
 }
 
+void StepMachine::setButtons(const ButtonRow &row)
+{
+    for (int i = 0; i < ButtonCount; ++i)
+        setButtonEnabled(Button(i), row[i]);
+}
+
 void StepMachine::RunStep()
 {
     switch (NextStep) {
@@ -145,7 +151,7 @@ void StepMachine::bbStopClick(QObject *)
     Auto = false;
     NextStep = 0;
     HighlightLine(0);
-    setButtons(true, false, false, true, false);
+    setButtons(IdleButtons);
     SetControlText(Control::z_x, u"?!"_s, false);
     MarkIdle(Control::z_x);
     for (int i = 0; i < codeLineCount(); ++i)

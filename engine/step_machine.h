@@ -6,6 +6,7 @@
 #include "platform/tcolor.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class QObject;
@@ -13,7 +14,14 @@ class QObject;
 class StepMachine
 {
 public:
+    // The five buttons. A row of their states is in this order (Start, Next, Stop, Auto,
+    // Pause) wherever they stand: their places on the bar, and so the order Tab goes through
+    // them, are the window's alone (window/layout.h).
     enum class Button { bbStart, bbNext, bbStop, bbAuto, bbPauseAuto };
+    static constexpr int ButtonCount = int(Button::bbPauseAuto) + 1;
+    using ButtonRow = std::array<bool, ButtonCount>; // enabled, in the order of Button
+    // The row while no run goes on: as the window starts, and after Stop.
+    static constexpr ButtonRow IdleButtons{true, false, false, true, false};
     enum class Control { z_x };
     // What the input dialog came back with. Quitting: the program is ending under it, and
     // the window may already be destroyed, so the engine must not touch itself any more.
@@ -61,6 +69,7 @@ protected:
 
 private:
     void setButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
+    void setButtons(const ButtonRow &row);
 
     // Step 1 is waiting for its input dialog. The window's events still come meanwhile: a
     // click queued behind the key that closes the dialog reaches the window before step 1

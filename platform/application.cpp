@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "faces.h"
 #include "picture.h"
 #include "platform/app_info.h"
 #include "style.h"
@@ -16,9 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// On Linux: makes "Tahoma" resolve to a Tahoma face where one is installed, and to the
-// desktop's own interface face where none is. ("Courier New" resolves to its metric twin,
-// Liberation Mono, through fontconfig.) On Windows both are the system's own faces.
+// On Linux: makes InterfaceFace, Tahoma, resolve to a Tahoma face where one is installed, and
+// to the desktop's own interface face where none is. (ScreenFace, Courier New, resolves to
+// its metric twin, Liberation Mono, through fontconfig.) On Windows both are the system's own.
 void loadFonts()
 {
 #ifdef Q_OS_LINUX
@@ -28,8 +29,8 @@ void loadFonts()
     // emboldens the regular face, so the bold listing, "X:" and the cell's digits look bold.
     const QString file = u"/usr/share/wine/fonts/tahoma.ttf"_s;
     const bool found = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
-    if (!found && !QFontDatabase::hasFamily(u"Tahoma"_s))
-        QFont::insertSubstitution(u"Tahoma"_s, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    if (!found && !QFontDatabase::hasFamily(InterfaceFace))
+        QFont::insertSubstitution(InterfaceFace, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
 #endif
 }
 

@@ -3,7 +3,7 @@
 Timer::Timer(QObject *parent) : QObject(parent)
 {
     timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1000);
+    timer.setInterval(Interval);
     connect(&timer, &QTimer::timeout, this, &Timer::timeout);
 }
 

@@ -11,6 +11,10 @@ class Timer : public QObject
     Q_OBJECT
 
 public:
+    // The pace of an automatic run, one tick a second, as every Timer starts (the benchmark's
+    // harness tells Timer1's ticks by it).
+    static constexpr int Interval = 1000; // ms
+
     explicit Timer(QObject *parent = nullptr);
 
     bool isEnabled() const { return timer.isActive(); }

@@ -6,6 +6,7 @@
 #include "look.h"
 #include "page_control.h"
 #include "panel.h"
+#include "platform/faces.h"
 #include "platform/input_query.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
@@ -25,6 +26,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +66,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Условный оператор. Четное ли число?"_s);
-    setFont(pixelFont(u"Tahoma"_s, 11));
+    setFont(pixelFont(InterfaceFace, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
     setFixedSize(layout::ClientWidth, layout::ClientHeight);
@@ -88,11 +93,12 @@ TForm1::TForm1(QWidget *parent)
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
 
-    setTabOrder(mOut, bbStart);
-    setTabOrder(bbStart, bbNext);
-    setTabOrder(bbNext, bbStop);
-    setTabOrder(bbStop, bbAuto);
-    setTabOrder(bbAuto, bbPauseAuto);
+    // Tab goes from the screen through the buttons as they stand on the bar, left to right.
+    std::array<QWidget *, ButtonCount> bar{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
+    std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
+    QWidget *previous = mOut;
+    for (QWidget *button : bar)
+        setTabOrder(std::exchange(previous, button), button);
     mOut->setFocus();
 
     // The frame, title bar and borders included, stands centred on the screen's free area.
@@ -126,12 +132,12 @@ void TForm1::createDemonstrationTab()
     Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
     Label3 = newLabel(Panel2, u"Label3"_s, u"Память:"_s, {4, 2, 411, 23});
     Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
-    Label2->setFont(pixelFont(u"Tahoma"_s, 24, true));
+    Label2->setFont(pixelFont(InterfaceFace, 24, true));
     alignBaseline(Label2);
 
     z_x = newPanel(Panel2, u"z_x"_s, {142, 71, 134, 81});
     z_x->setBorder(1, true);
-    z_x->setFont(pixelFont(u"Tahoma"_s, 40, true));
+    z_x->setFont(pixelFont(InterfaceFace, 40, true));
     setColor(z_x, QPalette::WindowText, clMaroon);
     setBackground(z_x, clInfoBk);
     z_x->setShrinkCaptionToFit(true);
@@ -141,7 +147,7 @@ void TForm1::createDemonstrationTab()
     Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
     Label8 = newLabel(Panel5, u"Label8"_s, u"Экран:"_s, {3, 1, 411, 23});
     for (QLabel *heading : {Label3, Label8}) {
-        heading->setFont(pixelFont(u"Tahoma"_s, 19));
+        heading->setFont(pixelFont(InterfaceFace, 19));
         setColor(heading, QPalette::WindowText, clSilver);
         alignBaseline(heading);
     }
@@ -151,7 +157,7 @@ void TForm1::createDemonstrationTab()
     mOut = new QPlainTextEdit(Panel5);
     mOut->setObjectName(u"mOut"_s);
     mOut->setGeometry(rectOf(layout::mOut));
-    mOut->setFont(pixelFont(u"Courier New"_s, 27, true));
+    mOut->setFont(pixelFont(ScreenFace, 27, true));
     setColor(mOut, QPalette::Base, clCream);
     setColor(mOut, QPalette::Text, clWindowText);
     mOut->setReadOnly(true);
@@ -212,7 +218,7 @@ void TForm1::createCopyTab()
     // font or wrapping changes, a longer one only once it is shown. So nothing of the copy
     // tab is laid out, nor its face loaded, until someone opens it.
     Memo1->setPlainText(programText.join(u'\n'));
-    Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
+    Memo1->setFont(pixelFont(InterfaceFace, 24));
 }
 
 void TForm1::FormCreate(QObject *)
@@ -221,10 +227,8 @@ void TForm1::FormCreate(QObject *)
     ACodeString = buildListing(Memo1->document(), CodePanel, NPanel, CodeRowHeight);
 
     NextStep = 0;
-    bbStart->setEnabled(true);
-    bbNext->setEnabled(false);
-    bbStop->setEnabled(false);
-    bbPauseAuto->setEnabled(false);
+    for (int i = 0; i < ButtonCount; ++i)
+        setButtonEnabled(Button(i), IdleButtons[i]);
 }
 
 void TForm1::HighlightLine(int n)

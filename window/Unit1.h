@@ -1,8 +1,10 @@
 #pragma once
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
-// demonstration engine behind it. Its layout and the engine's operations are here; the look
-// (look.h), the program text (program_text.h), the listing's rows (listing.h) and what each
-// step tells a screen reader and does with the focus (step_feedback.h) have files of their own.
+// demonstration engine behind it. Its layout and the engine's operations are here, and the
+// sentences that tell a screen reader what each operation did (Unit1.cpp); the look (look.h),
+// the program text (program_text.h), the listing's rows (listing.h), and the joining of a
+// step's sentences into one announcement and the focus after it (step_feedback.h) have files
+// of their own.
 // Every control is a child of the window. The controls below have the objectName they are
 // declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
 // and their numbers have no name and are reached through ACodeString and NPanel.

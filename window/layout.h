@@ -21,13 +21,15 @@ constexpr int PageLeft = 4;
 constexpr int PageTop = 24;
 constexpr int PageMargin = 4;
 
-// In the first page: the button bar, and the five buttons in it.
+// In the first page: the button bar, and the five buttons in it. Their places alone set the
+// order on the bar, left to right, and the keyboard's order (Unit1.cpp follows them).
 constexpr Place Panel6{0, 471, 898, 42};
 constexpr Place bbStart{0, 1, 81, 40};
 constexpr Place bbNext{81, 1, 75, 40};
 constexpr Place bbStop{156, 1, 75, 40};
 constexpr Place bbAuto{249, 1, 81, 40};
 constexpr Place bbPauseAuto{330, 1, 81, 40};
+// In the order of the engine's buttons (Start, Next, Stop, Auto, Pause), wherever they stand.
 constexpr Place Buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
 
 // In the first page: the memory panel, the screen's panel in it, and the screen in that.

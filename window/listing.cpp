@@ -1,6 +1,7 @@
 #include "listing.h"
 
 #include "look.h"
+#include "platform/faces.h"
 
 #include <QLabel>
 #include <QTextBlock>
@@ -12,7 +13,7 @@ QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWid
 {
     const int n = text->blockCount();
     QList<QLabel *> rows(n);
-    const QFont codeFont = pixelFont(u"Tahoma"_s, 24, true); // 18 points at 96 pixels per inch
+    const QFont codeFont = pixelFont(InterfaceFace, 24, true); // 18 points at 96 pixels per inch
     for (int i = 0; i < n; ++i) {
         auto *L = new QLabel(text->findBlockByNumber(i).text(), codePanel);
         L->setFont(codeFont);

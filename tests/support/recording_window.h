@@ -10,8 +10,8 @@
 class RecordingWindow : public StepMachine
 {
 public:
-    // Buttons in the order Start, Next, Stop, Auto, Pause, as the window is created.
-    std::array<bool, 5> buttons{true, false, false, true, false};
+    // Enabled, in the order of Button; as the window starts.
+    ButtonRow buttons = IdleButtons;
     int highlighted = 0;
     std::array<TColor, 10> lineColors{};
     QString cell = QStringLiteral("?!");

@@ -1,0 +1,24 @@
+# The platform layer's files, and which of the two libraries (CMakeLists.txt) each goes into.
+# Every file of platform/ is in one of these lists (app_info.h.in is configured apart).
+
+# ifdemo_engine, on Qt Core and Gui, no widget: what the engine stands on.
+set(ifdemo_platform_engine
+  text_to_int.h text_to_int.cpp # typed text to a 32-bit integer and back
+  tcolor.h tcolor.cpp           # colours as $00BBGGRR values, system colours as palette roles
+  timer.h timer.cpp)            # the timer that is a switch, and the pace of an automatic run
+
+# ifdemo_window, on Qt Widgets: what the window and the application object stand on.
+set(ifdemo_platform_window
+  application.h application.cpp # the application object: style, palette, icon, faces
+  faces.h                       # the names of the faces the window is designed in
+  font_config.h font_config.cpp # fontconfig's configuration read on a thread of its own
+  picture.h picture.cpp         # the program's own pictures, read without image plugins
+  input_query.h input_query.cpp # the one-field input dialog
+  style.h style.cpp)            # Fusion with plain dialog buttons
+
+# A file of platform/ that is in neither list stops the configure.
+file(GLOB unlisted RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.h ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(REMOVE_ITEM unlisted ${ifdemo_platform_engine} ${ifdemo_platform_window})
+if(unlisted)
+  message(FATAL_ERROR "platform/sources.cmake puts ${unlisted} into neither library")
+endif()

@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# Checks that what README.md and docs/ name in backticks is in the tree, and that their links
+# lead somewhere:
+#   - a path (`tests/with-xvfb`, `window/Unit1.*`, `scripts/packages/*.txt`) exists; a bare
+#     file name (`layout.h`) is a file of the tree or a name the build gives a file it makes;
+#     a build folder (`build-asan/...`) is one that a script or preset makes;
+#   - an IFDEMO_* option or variable, and every other ALL_CAPS name (an environment variable,
+#     a CMake option), is set or read by the code, the scripts or the CMake files;
+#   - a test's name is one ctest knows (in this build, or one the tests' CMake files register);
+#   - any other name of the code (`TForm1::handle`, `ifdemo_engine`, `bbStartClick`) is in it
+#     (Qt's own names, Q..., are Qt's);
+#   - a preset (`--preset asan`, "the preset `asan`") is in CMakePresets.json;
+#   - a relative link's file exists, and its #anchor is a heading of that file.
+# Comments do not count as the code naming a thing. Each miss is reported as
+# <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
+#   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
+set -uo pipefail
+src=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
+build=${2:-}
+cd "$src"
+
+# Names that README.md or docs/ write in backticks which are in no file of the tree, each
+# with what it is (the doc says so too). Keep this short: a name that the tree has is
+# checked, not listed here.
+declare -A elsewhere=(
+  [CI]="set to true by CI; nothing in the tree reads it"
+)
+
+# The tree's own files (not the docs, not the build folders, not the pictures) with their
+# comments left out: the code's, the scripts' and the CMake files' words.
+mapfile -t files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print \
+  | grep -vE '^\./(README\.md|docs/)|\.(png|bmp|ico)$|/fuzz/corpus/|/reference/' | sed 's|^\./||' | sort)
+corpus=$(sed -E -e 's@(^|[[:space:]])//.*$@@' -e 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "${files[@]}")
+declare -A word token
+while read -r w; do word[$w]=1; done < <(grep -oE '[A-Za-z_][A-Za-z0-9_]*' <<<"$corpus" | sort -u)
+# Names with dots and dashes too (ifdemo-first-frame, LICENSE.txt, build-asan), and a -D's
+# name without it (-DIFDEMO_SANITIZE=ON).
+while read -r t; do token[$t]=1; done < <(grep -oE '[A-Za-z0-9_]+([.-][A-Za-z0-9_]+)*' <<<"$corpus" | sort -u)
+while read -r t; do word[$t]=1; done < <(grep -oE -- '-D[A-Z_][A-Z0-9_]*' <<<"$corpus" | cut -c3- | sort -u)
+declare -A base
+for f in "${files[@]}"; do base[${f##*/}]=1; base[${f%/*}/]=1; done
+
+# The tests: those ctest lists in this build, and those the tests' CMake files register by
+# name (a Windows test, or one that this build leaves out); a name built of variables
+# (package_${kind}_${function}) stands for every name of that form.
+declare -A test
+if [ -n "$build" ] && [ -f "$build/CTestTestfile.cmake" ]; then
+  while read -r t; do test[$t]=1; done < <(cd "$build" && ctest -N 2>/dev/null | sed -nE 's/^ *Test +#[0-9]+: //p')
+fi
+test_cmake=$(grep -hE '' $(find tests -name CMakeLists.txt -o -name '*.cmake') | sed -E 's@(^|[[:space:]])#.*$@@')
+while read -r t; do test[$t]=1; done < <(grep -oE '(add_test\(NAME|ifdemo_test\() *[A-Za-z0-9_.]+' <<<"$test_cmake" \
+  | sed -E 's/.*[( ]//')
+mapfile -t test_forms < <(grep -oE '[a-z][a-z0-9_]*(\$\{[a-z_]+\}[a-z0-9_]*)+' <<<"$test_cmake" | sort -u \
+  | sed -E 's/\$\{[a-z_]+\}/[a-z0-9_.]+/g')
+is_test() {
+  [ -n "${test[$1]:-}" ] && return 0
+  local form
+  for form in "${test_forms[@]}"; do [[ $1 =~ ^${form}$ ]] && return 0; done
+  return 1
+}
+
+mapfile -t presets < <(sed -nE 's/.*"name": *"([^"]+)".*/\1/p' CMakePresets.json | sort -u)
+is_preset() { printf '%s\n' "${presets[@]}" | grep -qxF -- "$1"; }
+
+failures=0
+miss() { echo "$1:$2: $3" >&2; failures=$((failures + 1)); }
+
+# A path the doc names: in the tree (a glob where it has *, ... or <...>), a build folder, or
+# a path inside the installed tree or outside the checkout, which it does not check.
+check_path() { # doc line path
+  local doc=$1 line=$2 p=$3
+  p=${p#\"}; p=${p%\"}; p=${p%%:*}; p=${p#./}
+  case $p in
+    /* | '~'* | '$'* | http* | share/* | bin/*) return ;; # the system, the installed tree
+    ../*) miss "$doc" "$line" "\`$3\` lies outside the repository"; return ;;
+  esac
+  local first=${p%%/*}
+  if [[ $first == build* && $p == */* ]]; then
+    [ -n "${token[$first]:-}" ] || miss "$doc" "$line" "build folder \`$first/\` is made by no script or preset"
+    return
+  fi
+  local glob
+  glob=$(sed -E 's/<[^>]*>/*/g; s/\.\.\./*/g' <<<"${p%/}")
+  if [[ $p == */* ]]; then
+    if [ -e "$first" ] || [[ -z ${base[$first/]:-} && -n ${base[${glob##*/}]:-} ]]; then
+      compgen -G "$glob" >/dev/null || compgen -G "$glob.in" >/dev/null ||
+        miss "$doc" "$line" "no file or folder \`$p\`"
+    else # relative to a folder the doc speaks of (random_events/event_driver)
+      printf '%s\n' "${files[@]}" | grep -qE "(^|/)$(sed -E 's/[.]/\\./g; s/\*/[^\/]*/g' <<<"$glob")(\.[a-z]+)?$" ||
+        miss "$doc" "$line" "no file or folder \`$p\` in the tree"
+    fi
+  else # a bare file name: a file of the tree, or one the build makes and names
+    local name
+    for name in "${!base[@]}"; do [[ $name == $glob || $name == $glob.in ]] && return; done
+    [ -n "${token[$p]:-}" ] || miss "$doc" "$line" "no file \`$p\` in the tree"
+  fi
+}
+
+check_name() { # doc line name: an ALL_CAPS name, a test's name or a name of the code
+  local doc=$1 line=$2 n=$3
+  if [[ $n =~ ^[A-Z][A-Z0-9_]*[A-Z0-9]$ ]]; then
+    [ -n "${word[$n]:-}" ] && return
+    [ -n "${elsewhere[$n]:-}" ] && return
+    miss "$doc" "$line" "\`$n\` is set or read nowhere in the tree"
+  elif [[ $n =~ ^[A-Z][A-Z0-9_]*_$ ]]; then # a family: IFDEMO_TOOL_<program>, WINEQT_*
+    grep -qE "(^|[^A-Za-z0-9_])$n" <<<"$corpus" || miss "$doc" "$line" "no name \`$n...\` in the tree"
+  elif [[ $n =~ ^[a-z][a-z0-9_]*_$ ]]; then # a family of tests: packaging_*
+    printf '%s\n' "${!test[@]}" "${test_forms[@]}" | grep -q "^$n" || miss "$doc" "$line" "no test \`$n*\` in the tree"
+  elif [[ $n =~ ^[a-z][a-z0-9]*(_[a-z0-9.]+)+$ ]]; then
+    is_test "$n" || [ -n "${word[$n]:-}" ] || miss "$doc" "$line" "no test or name \`$n\` in the tree"
+  else
+    local part
+    for part in ${n//::/ }; do
+      [ -n "${word[$part]:-}" ] || miss "$doc" "$line" "no name \`$part\` in the tree"
+    done
+  fi
+}
+
+# The words of a command (a span with blanks, a line of a shell block).
+check_command() { # doc line text
+  local doc=$1 line=$2 prev="" t
+  read -r -a words <<<"$3"
+  for t in "${words[@]}"; do
+    t=${t#[\'\"(]}; t=${t%[\'\")]}
+    if [ "$prev" = --preset ]; then
+      is_preset "$t" || miss "$doc" "$line" "no preset \`$t\` in CMakePresets.json"
+    elif [[ $t =~ ^-D([A-Z_][A-Z0-9_]*)= || $t =~ ^([A-Z][A-Z0-9_]*[A-Z0-9])= ]]; then
+      check_name "$doc" "$line" "${BASH_REMATCH[1]}"
+    elif [[ $t =~ ^\^?(tst_[a-z0-9_.]+)\$?$ ]]; then
+      check_name "$doc" "$line" "${BASH_REMATCH[1]}"
+    elif [[ $t == */* && $t != -* && $t != *=* && $t != *'*'*'*'* ]]; then
+      check_path "$doc" "$line" "$t"
+    fi
+    prev=$t
+  done
+}
+
+check_span() { # doc line span
+  local doc=$1 line=$2 s=$3
+  s=${s# }; s=${s% }
+  if [[ $s == *' '* ]]; then
+    check_command "$doc" "$line" "$s"
+    return
+  fi
+  if [[ $s == */* ]]; then
+    check_path "$doc" "$line" "$s"
+    return
+  fi
+  s=${s%=*}; s=${s#\$}; s=${s#\{}; s=${s%\}}
+  local name=${s%%[(<[*]*}
+  if [[ $s =~ ^[A-Za-z0-9_.@-]+\.(h|cpp|sh|cmake|md|py|json|txt|in|supp|rc|svg|png|bmp|xml|desktop|wxs|\*)$ ]]; then
+    check_path "$doc" "$line" "$s"
+  elif [[ $s =~ ^Q[A-Z] ]]; then
+    return # Qt's own names
+  elif [[ $s =~ ^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(\(.*\)|\[.*\]|<[a-z]+>|\*)?$ && ( $name == *[_:]* || $name =~ [a-z][A-Z] || $name =~ ^[A-Z][A-Z0-9_]+$ ) ]]; then
+    check_name "$doc" "$line" "$name"
+  fi
+}
+
+check_link() { # doc line target
+  local doc=$1 line=$2 target=$3
+  case $target in http://* | https://* | mailto:*) return ;; esac
+  local file=${target%%#*} anchor=""
+  [[ $target == *'#'* ]] && anchor=${target#*#}
+  local path=$doc
+  [ -n "$file" ] && path=$(dirname "$doc")/$file
+  if [ ! -e "$path" ]; then
+    miss "$doc" "$line" "link to a missing file: $target"
+  elif [ -n "$anchor" ] && [[ $path == *.md ]] &&
+       ! grep -qxF "HEAD	$(realpath --relative-to=. "$path")	$anchor" <<<"$records"; then
+    miss "$doc" "$line" "link to a missing heading: $target"
+  fi
+}
+
+docs=(README.md docs/*.md)
+records=$(awk -f tests/docs/spans.awk "${docs[@]}")
+while IFS=$'\t' read -r kind doc line text; do
+  case $kind in
+    SPAN) check_span "$doc" "$line" "$text" ;;
+    CODE) check_command "$doc" "$line" "$text" ;;
+    PRESET) is_preset "$text" || miss "$doc" "$line" "no preset \`$text\` in CMakePresets.json" ;;
+    LINK) check_link "$doc" "$line" "$text" ;;
+  esac
+done <<<"$records"
+
+if ((failures)); then
+  echo "docs: $failures name(s) or link(s) above are not in the tree" >&2
+  exit 1
+fi
+echo "docs: every name and link of ${#docs[@]} docs is in the tree"
