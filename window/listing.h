@@ -1,5 +1,6 @@
 #pragma once
-// The listing: one row per line of the program text, its number in the grey column beside it.
+// The listing: one row per line of the program text, its number in light grey in the column
+// beside it.
 // The rows count from 0, the lines as a screen reader hears them from 1.
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 // Tabs over pages, laid out to the pixel: the tab row on top and each page where layout.h
-// says. The tab row takes no focus by Tab; Ctrl+Tab and
-// Ctrl+Shift+Tab switch the pages.
+// says. The tab row takes no focus by Tab; Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+Page Down and
+// Ctrl+Page Up) switch the pages.
 
 #include <QWidget>
 
