@@ -26,11 +26,13 @@ declare -A elsewhere=(
   [CI]="set to true by CI; nothing in the tree reads it"
 )
 
-# The tree's own files (not the docs, not the build folders, not the pictures) with their
-# comments left out: the code's, the scripts' and the CMake files' words.
-mapfile -t files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print \
-  | grep -vE '^\./(README\.md|docs/)|\.(png|bmp|ico)$|/fuzz/corpus/|/reference/' | sed 's|^\./||' | sort)
-corpus=$(sed -E -e 's@(^|[[:space:]])//.*$@@' -e 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "${files[@]}")
+# The tree's files (not the build folders), and of them the code's, the scripts' and the CMake
+# files' (not the docs, the pictures, the seeds or this check), whose words, comments left
+# out, are what the tree names.
+mapfile -t files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print | sed 's|^\./||' | sort)
+mapfile -t code < <(printf '%s\n' "${files[@]}" \
+  | grep -vE '^(README\.md|docs/|tests/docs/)|\.(png|bmp|ico)$|/fuzz/corpus/|/reference/')
+corpus=$(sed -E -e 's@(^|[[:space:]])//.*$@@' -e 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "${code[@]}")
 declare -A word token
 while read -r w; do word[$w]=1; done < <(grep -oE '[A-Za-z_][A-Za-z0-9_]*' <<<"$corpus" | sort -u)
 # Names with dots and dashes too (ifdemo-first-frame, LICENSE.txt, build-asan), and a -D's
