@@ -360,7 +360,7 @@ void TForm1::setTimerEnabled(bool enabled)
 
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
-    QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
+    QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
     feedback->setEnabled(buttons[int(button)], enabled);
 }
 
