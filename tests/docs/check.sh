@@ -15,7 +15,8 @@
 # <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
 #   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
 set -uo pipefail
-src=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+src=$(cd "${1:-$here/../..}" && pwd)
 build=${2:-}
 cd "$src"
 
@@ -26,10 +27,16 @@ declare -A elsewhere=(
   [CI]="set to true by CI; nothing in the tree reads it"
 )
 
-# The tree's files (not the build folders), and of them the code's, the scripts' and the CMake
-# files' (not the docs, the pictures, the seeds or this check), whose words, comments left
-# out, are what the tree names.
-mapfile -t files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print | sed 's|^\./||' | sort)
+# The tree's files: in a git checkout those that git has or would add (not what it ignores,
+# such as the build folders), elsewhere all but the build folders. Of them the code's, the
+# scripts' and the CMake files' (not the docs, the pictures, the seeds or this check), whose
+# words, comments left out, are what the tree names.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard | while read -r f; do
+    [ -f "$f" ] && echo "$f"; done | sort)
+else
+  mapfile -t files < <(find . -path ./.git -prune -o -path './build*' -prune -o -type f -print | sed 's|^\./||' | sort)
+fi
 mapfile -t code < <(printf '%s\n' "${files[@]}" \
   | grep -vE '^(README\.md|docs/|tests/docs/)|\.(png|bmp|ico)$|/fuzz/corpus/|/reference/')
 corpus=$(sed -E -e 's@(^|[[:space:]])//.*$@@' -e 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "${code[@]}")
@@ -179,7 +186,7 @@ check_link() { # doc line target
 }
 
 docs=(README.md docs/*.md)
-records=$(awk -f tests/docs/spans.awk "${docs[@]}")
+records=$(awk -f "$here/spans.awk" "${docs[@]}") || exit 2
 while IFS=$'\t' read -r kind doc line text; do
   case $kind in
     SPAN) check_span "$doc" "$line" "$text" ;;
