@@ -1,4 +1,4 @@
-# Sourced by bench/run and bench/profile: starts a private Xvfb (tests/support/xvfb.sh) and
+# Sourced by bench/run, bench/profile and bench/split: starts a private Xvfb (tests/support/xvfb.sh) and
 # sets `clean_env`, the environment both programs meet: no desktop session, bus or theme of
 # the caller. The server and its folder go when the shell exits.
 runtime=$(mktemp -d)
