@@ -1,6 +1,6 @@
-# Sourced by bench/run, bench/profile and bench/split: starts a private Xvfb (tests/support/xvfb.sh) and
-# sets `clean_env`, the environment both programs meet: no desktop session, bus or theme of
-# the caller. The server and its folder go when the shell exits.
+# Sourced by bench/run, bench/profile and bench/split: starts a private Xvfb
+# (tests/support/xvfb.sh) and sets `clean_env`, the environment both programs meet: no
+# desktop session, bus or theme of the caller. The server and its folder go when the shell exits.
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 . tests/support/xvfb.sh
