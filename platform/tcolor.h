@@ -19,6 +19,9 @@ constexpr TColor clCream = 0xF0FBFF;
 constexpr TColor clWindowText = 0xFF000008;
 constexpr TColor clBtnFace = 0xFF00000F;
 constexpr TColor clInfoBk = 0xFF000018;
+// The window's own colours that have no system name.
+constexpr TColor clReadMark = 0x80C2FF;   // orange: the memory cell while x is read
+constexpr TColor clLineNumber = 0xE9E9E9; // light grey: the listing's line numbers
 
 constexpr bool isSystemColor(TColor c) { return (c >> 24) == 0xFF; }
 

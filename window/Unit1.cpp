@@ -264,7 +264,7 @@ void TForm1::MarkCell(Control control, int state)
 {
     switch (state) {
     case -1:
-        setBackground(widgetOf(control), 0x80C2FF);
+        setBackground(widgetOf(control), clReadMark);
         tell(u"Читается x = %1"_s.arg(x_x));
         break;
     case 0: setBackground(widgetOf(control), clInfoBk); break;

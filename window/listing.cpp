@@ -27,7 +27,7 @@ QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWid
 
         auto *N = new QLabel(QString::number(i + 1), numberPanel);
         N->setFont(L->font());
-        setColor(N, QPalette::WindowText, 0xE9E9E9);
+        setColor(N, QPalette::WindowText, clLineNumber);
         N->setAlignment(Qt::AlignRight | Qt::AlignTop);
         setBackground(N, clWhite);
         N->setGeometry(0, i * rowHeight, numberPanel->width(), rowHeight);

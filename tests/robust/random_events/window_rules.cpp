@@ -102,7 +102,7 @@ QString WindowRules::check() const
     if (idle && (s.cell != u"?!"_s || s.cellColor != rgbOf(clInfoBk)))
         return u"the idle cell shows %1 on %2"_s.arg(shown(s.cell)).arg(s.cellColor, 0, 16);
     if (!idle && s.nextStep >= 2) {
-        const TColor mark = s.nextStep == 2 ? clYellow : TColor(0x80C2FF);
+        const TColor mark = s.nextStep == 2 ? clYellow : clReadMark;
         if (s.cell != QString::number(s.x) || s.cellColor != rgbOf(mark))
             return u"the cell shows %1 on %2 at step %3 with x = %4"_s.arg(shown(s.cell))
                 .arg(s.cellColor, 0, 16).arg(s.nextStep).arg(s.x);
