@@ -10,7 +10,9 @@
 #   - any other name of the code (`TForm1::handle`, `ifdemo_engine`, `bbStartClick`) is in it
 #     (Qt's own names, Q..., are Qt's);
 #   - a preset (`--preset asan`, "the preset `asan`") is in CMakePresets.json;
-#   - a relative link's file exists, and its #anchor is a heading of that file.
+#   - a relative link's file exists, and its #anchor is a heading of that file;
+#   - every option() and cache variable IFDEMO_* of the CMake files has its row in
+#     docs/building.md's table of options.
 # Comments do not count as the code naming a thing. Each miss is reported as
 # <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
 #   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
@@ -196,8 +198,16 @@ while IFS=$'\t' read -r kind doc line text; do
   esac
 done <<<"$records"
 
+# And the other way round: every option and cache variable of the build is in building.md's
+# table of options.
+while IFS=: read -r file line name; do
+  grep -qE "^\| \`$name\` \|" docs/building.md ||
+    miss "$file" "$line" "option \`$name\` is not in docs/building.md's table of options"
+done < <(grep -nE '^ *(option\(IFDEMO_|set\(IFDEMO_[A-Z0-9_]+ .*CACHE)' "${code[@]}" \
+         | sed -nE 's/^([^:]+):([0-9]+): *(option|set)\((IFDEMO_[A-Z0-9_]+).*/\1:\2:\4/p')
+
 if ((failures)); then
-  echo "docs: $failures name(s) or link(s) above are not in the tree" >&2
+  echo "docs: $failures name(s), link(s) or option(s) above do not match the tree" >&2
   exit 1
 fi
 echo "docs: every name and link of ${#docs[@]} docs is in the tree"
