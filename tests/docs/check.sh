@@ -12,7 +12,8 @@
 #   - a preset (`--preset asan`, "the preset `asan`") is in CMakePresets.json;
 #   - a relative link's file exists, and its #anchor is a heading of that file;
 #   - every option() and cache variable IFDEMO_* of the CMake files has its row in
-#     docs/building.md's table of options.
+#     docs/building.md's table of options, and every environment variable a script reads
+#     with a default or the code reads as IFDEMO_* its row in the table of those.
 # Comments do not count as the code naming a thing. Each miss is reported as
 # <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
 #   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
@@ -205,6 +206,14 @@ while IFS=: read -r file line name; do
     miss "$file" "$line" "option \`$name\` is not in docs/building.md's table of options"
 done < <(grep -nE '^ *(option\(IFDEMO_|set\(IFDEMO_[A-Z0-9_]+ .*CACHE)' "${code[@]}" \
          | sed -nE 's/^([^:]+):([0-9]+): *(option|set)\((IFDEMO_[A-Z0-9_]+).*/\1:\2:\4/p')
+
+# So is every environment variable that a script reads with a default (${NAME:-...}) and every
+# IFDEMO_* one that the code reads, in its table of environment variables.
+while IFS=: read -r file line name; do
+  grep -qE "^\| \`$name\` \|" docs/building.md ||
+    miss "$file" "$line" "environment variable \`$name\` is not in docs/building.md's table of them"
+done < <(grep -noE '\$\{[A-Z][A-Z0-9_]*:-|(qEnvironmentVariable[A-Za-z]*|qgetenv|getenv)\("IFDEMO_[A-Z0-9_]+"' "${code[@]}" \
+         | sed -E 's/[$][{]([A-Z0-9_]+):-$/\1/; s/[a-zA-Z]+[(]"([A-Z0-9_]+)"$/\1/' | sort -u -t: -k3,3)
 
 if ((failures)); then
   echo "docs: $failures name(s), link(s) or option(s) above do not match the tree" >&2
