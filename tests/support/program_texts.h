@@ -30,6 +30,20 @@ inline const QStringList ProgramText = {
     QStringLiteral("end."),
 };
 
+// The window's captions and what a screen reader reads of its controls.
+inline const QStringList Tabs = {QStringLiteral("Демонстрация"), QStringLiteral("Скопировать текст программы")};
+inline const QString Task = QStringLiteral("Задание: определить является ли число четным.");
+inline const QString Memory = QStringLiteral("Память:");
+inline const QString ScreenHeading = QStringLiteral("Экран:");
+inline const QString Credit = QStringLiteral("Пошаговое исполнение программы");
+inline const QString ScreenName = QStringLiteral("Экран");
+inline const QString CellDescription = QStringLiteral("Ячейка памяти переменной x");
+inline const QString NumberDescription = QStringLiteral("Номер строки");
+inline QString lineDescription(int n, bool performed)
+{
+    return (performed ? QStringLiteral("Строка %1, выполняется") : QStringLiteral("Строка %1")).arg(n);
+}
+
 // What a screen reader is told after each step of a run: the line performed, x written or
 // read, the branch taken, what the screen prints.
 namespace Told {
@@ -71,6 +85,19 @@ inline const QStringList ProgramText = {
     QStringLiteral("end."),
 };
 
+inline const QStringList Tabs = {QStringLiteral("Demonstration"), QStringLiteral("Copy the program text")};
+inline const QString Task = QStringLiteral("Task: find out whether the number is even.");
+inline const QString Memory = QStringLiteral("Memory:");
+inline const QString ScreenHeading = QStringLiteral("Screen:");
+inline const QString Credit = QStringLiteral("Step-by-step run of a program");
+inline const QString ScreenName = QStringLiteral("Screen");
+inline const QString CellDescription = QStringLiteral("Memory cell of the variable x");
+inline const QString NumberDescription = QStringLiteral("Line number");
+inline QString lineDescription(int n, bool performed)
+{
+    return (performed ? QStringLiteral("Line %1, being performed") : QStringLiteral("Line %1")).arg(n);
+}
+
 namespace Told {
 inline const QString Write = QStringLiteral("Line 4: write('Enter x: '); Screen: Enter x: ");
 inline QString read(const QString &value, const QString &echo)
@@ -101,6 +128,16 @@ inline const QString Even = ExpectEnglish ? en::Even : ru::Even;
 inline const QString Odd = ExpectEnglish ? en::Odd : ru::Odd;
 inline const QString Done = ExpectEnglish ? en::Done : ru::Done;
 inline const QStringList ProgramText = ExpectEnglish ? en::ProgramText : ru::ProgramText;
+inline const QStringList Tabs = ExpectEnglish ? en::Tabs : ru::Tabs;
+inline const QString Task = ExpectEnglish ? en::Task : ru::Task;
+inline const QString Memory = ExpectEnglish ? en::Memory : ru::Memory;
+inline const QString ScreenHeading = ExpectEnglish ? en::ScreenHeading : ru::ScreenHeading;
+inline const QString Credit = ExpectEnglish ? en::Credit : ru::Credit;
+inline const QString NumberDescription = ExpectEnglish ? en::NumberDescription : ru::NumberDescription;
+inline QString lineDescription(int n, bool performed)
+{
+    return ExpectEnglish ? en::lineDescription(n, performed) : ru::lineDescription(n, performed);
+}
 
 namespace Told {
 inline const QString Write = ExpectEnglish ? en::Told::Write : ru::Told::Write;
