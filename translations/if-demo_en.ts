@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Программа закончена...</source>
-        <translation>The program has ended...</translation>
+        <translation>The program ended...</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@ inline const QString Caption = QStringLiteral("Enter an integer");
 inline const QString Prompt = QStringLiteral("Enter x: ");
 inline const QString Even = QStringLiteral("This number is even");
 inline const QString Odd = QStringLiteral("This number is odd");
-inline const QString Done = QStringLiteral("The program has ended...");
+inline const QString Done = QStringLiteral("The program ended...");
 
 inline const QStringList ProgramText = {
     QStringLiteral("program lab;"),
@@ -112,7 +112,7 @@ inline QString test(const QString &value, bool even)
 }
 inline const QString WriteEven = QStringLiteral("Line 7: writeln('This number is even'). Screen: This number is even");
 inline const QString WriteOdd = QStringLiteral("Line 9: writeln('This number is odd'); Screen: This number is odd");
-inline const QString End = QStringLiteral("Screen: The program has ended...");
+inline const QString End = QStringLiteral("Screen: The program ended...");
 } // namespace Told
 } // namespace en
 
