@@ -928,8 +928,11 @@ void WindowTest::languageFromSystem()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    QCOMPARE(language::available(), (QStringList{u"ru"_s, u"en"_s}));
-    QCOMPARE(language::choose(uiLanguages, language::available()), chosen);
+    // Russian first, in which the texts are written, then the catalogues (a third may come).
+    const QStringList available = language::available();
+    QCOMPARE(available.value(0), u"ru"_s);
+    QVERIFY(available.contains(u"en"_s));
+    QCOMPARE(language::choose(uiLanguages, available), chosen);
 }
 
 void WindowTest::switchMidRun_data()
@@ -1025,14 +1028,17 @@ void WindowTest::contextMenu()
             if (action->isChecked())
                 checked << action->text();
         }
-    QCOMPARE(items, (QStringList{u"Русский"_s, u"English"_s}));
+    QCOMPARE(items.mid(0, 2), (QStringList{u"Русский"_s, u"English"_s}));
     QCOMPARE(checked, QStringList{started == u"en" ? u"English"_s : u"Русский"_s});
     QCOMPARE(!menu->actions().first()->isCheckable(), editor);
 
     // The other one, chosen, shows at once.
     const QString other = started == u"en" ? u"ru"_s : u"en"_s;
-    QAction *choice = menu->actions()[menu->actions().size() - (other == u"en" ? 1 : 2)];
-    choice->trigger();
+    const QString otherName = other == u"en" ? u"English"_s : u"Русский"_s;
+    const QList<QAction *> actions = menu->actions();
+    const auto choice = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->text() == otherName; });
+    QVERIFY(choice != actions.end());
+    (*choice)->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(language::current(), other);
