@@ -51,10 +51,15 @@ void retranslateListing(const QList<QLabel *> &rows, QWidget *numberPanel, const
     for (int i = 0; i < rows.size() && i < lines.size(); ++i) {
         if (rows[i]->text() != lines[i])
             rows[i]->setText(lines[i]);
-        rows[i]->setAccessibleDescription(lineDescription(i + 1, i + 1 == performed));
+        // Only what changes: each change is an event that a screen reader must take in.
+        if (const QString description = lineDescription(i + 1, i + 1 == performed);
+            rows[i]->accessibleDescription() != description)
+            rows[i]->setAccessibleDescription(description);
     }
+    const QString description = numberDescription();
     for (QLabel *number : numberPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        number->setAccessibleDescription(numberDescription());
+        if (number->accessibleDescription() != description)
+            number->setAccessibleDescription(description);
 }
 
 QString lineDescription(int n, bool performed)
