@@ -47,6 +47,12 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRec
     return label;
 }
 
+// One of the engine's texts, which it hands over as they are written, in the language chosen.
+QString inLanguage(const QString &engineText)
+{
+    return StepMachine::translated(engineText.toUtf8().constData());
+}
+
 Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bevel bevel = Panel::Bevel::Raised)
 {
     auto *panel = new Panel(parent, bevel);
@@ -317,7 +323,7 @@ void TForm1::screenClear()
 void TForm1::screenAdd(const QString &text)
 {
     printed.append({text, {}});
-    const QString shown = translated(text.toUtf8().constData());
+    const QString shown = inLanguage(text);
     tell(tr("Экран: %1").arg(shown));
     if (mOut->document()->isEmpty())
         mOut->setPlainText(shown);
@@ -331,7 +337,7 @@ void TForm1::showScreen()
     // The lines as they would have been printed in the language chosen, what was typed as typed.
     QStringList lines;
     for (const Printed &line : std::as_const(printed))
-        lines << (line.text.isEmpty() ? QString() : translated(line.text.toUtf8().constData())) + line.typed;
+        lines << (line.text.isEmpty() ? QString() : inLanguage(line.text)) + line.typed;
     if (const QString text = lines.join(u'\n'); mOut->toPlainText() != text) {
         mOut->setPlainText(text);
         showScreenEnd();
@@ -379,7 +385,7 @@ StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QStri
     // The step's highlight shows now, not only once the dialog has been built and shown.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     const QPointer<TForm1> self(this);
-    const bool ok = InputQuery(this, translated(caption.toUtf8().constData()), translated(prompt.toUtf8().constData()), value);
+    const bool ok = InputQuery(this, inLanguage(caption), inLanguage(prompt), value);
     if (!self || closing) // once quitting, every dialog would return at once
         return DialogResult::Quitting;
     return ok ? DialogResult::Ok : DialogResult::Cancel;
