@@ -14,6 +14,7 @@ set(ifdemo_platform_window
   font_config.h font_config.cpp # fontconfig's configuration read on a thread of its own
   picture.h picture.cpp         # the program's own pictures, read without image plugins
   input_query.h input_query.cpp # the one-field input dialog
+  language.h language.cpp       # the language of the window's texts, and its catalogues
   style.h style.cpp)            # Fusion with plain dialog buttons
 
 # A file of platform/ that is in neither list stops the configure.

@@ -23,11 +23,13 @@ src=$(cd "${1:-$here/../..}" && pwd)
 build=${2:-}
 cd "$src"
 
-# Names that README.md or docs/ write in backticks which are in no file of the tree, each
-# with what it is (the doc says so too). Keep this short: a name that the tree has is
+# Names and paths that README.md or docs/ write in backticks which are in no file of the
+# tree, each with what it is (the doc says so too). Keep this short: a name that the tree has is
 # checked, not listed here.
 declare -A elsewhere=(
   [CI]="set to true by CI; nothing in the tree reads it"
+  [GetUserPreferredUILanguages]="Windows' function by which Qt reads the display language"
+  [translations/if-demo_de.ts]="the catalogue that docs/translating.md's example makes"
 )
 
 # The tree's files: in a git checkout those that git has or would add (not what it ignores,
@@ -67,7 +69,7 @@ while read -r name scales; do
   for s in $scales; do test[${name}_$s]=1; done
 done < <(sed -nE 's/.*ifdemo_test\(([A-Za-z0-9_]+) .*SCALES(( [0-9.]+)+).*/\1\2/p' <<<"$test_cmake")
 mapfile -t test_forms < <(grep -oE '[a-z][a-z0-9_]*(\$\{[a-z_]+\}[a-z0-9_]*)+' <<<"$test_cmake" | sort -u \
-  | sed -E 's/\$\{[a-z_]+\}/[a-z0-9_.]+/g')
+  | sed -E 's/\$\{[a-z_]+\}/[A-Za-z0-9_.]+/g')
 is_test() {
   [ -n "${test[$1]:-}" ] && return 0
   local form
@@ -85,9 +87,14 @@ miss() { echo "$1:$2: $3" >&2; failures=$((failures + 1)); }
 # a path inside the installed tree or outside the checkout, which it does not check.
 check_path() { # doc line path
   local doc=$1 line=$2 p=$3
-  p=${p#\"}; p=${p%\"}; p=${p%%:*}; p=${p#./}
+  p=${p#\"}; p=${p%\"}; p=${p#./}
   case $p in
-    /* | '~'* | '$'* | http* | share/* | bin/*) return ;; # the system, the installed tree
+    :/*) return ;; # in the program's resources
+  esac
+  p=${p%%:*}
+  [ -n "${elsewhere[$p]:-}" ] && return
+  case $p in
+    '' | /* | '~'* | '$'* | http* | share/* | bin/*) return ;; # the system, the installed tree
     ../*) miss "$doc" "$line" "\`$3\` lies outside the repository"; return ;;
   esac
   local first=${p%%/*}
@@ -112,17 +119,23 @@ check_path() { # doc line path
   fi
 }
 
+last_test="" # the last test's name, as doc:line:name: `tst_hidpi_1.5`, `_2` is tst_hidpi_2
 check_name() { # doc line name: an ALL_CAPS name, a test's name or a name of the code
   local doc=$1 line=$2 n=$3
+  [ -n "${elsewhere[$n]:-}" ] && return
+  if [[ $n =~ ^_[A-Za-z0-9.]+$ && $last_test == "$doc:$line:"* ]]; then
+    local previous=${last_test#"$doc:$line:"}
+    n=${previous%_*}$n
+  fi
   if [[ $n =~ ^[A-Z][A-Z0-9_]*[A-Z0-9]$ ]]; then
     [ -n "${word[$n]:-}" ] && return
-    [ -n "${elsewhere[$n]:-}" ] && return
     miss "$doc" "$line" "\`$n\` is set or read nowhere in the tree"
   elif [[ $n =~ ^[A-Z][A-Z0-9_]*_$ ]]; then # a family: IFDEMO_TOOL_<program>, WINEQT_*
     grep -qE "(^|[^A-Za-z0-9_])$n" <<<"$corpus" || miss "$doc" "$line" "no name \`$n...\` in the tree"
   elif [[ $n =~ ^[a-z][a-z0-9_]*_$ ]]; then # a family of tests: packaging_*
     printf '%s\n' "${!test[@]}" "${test_forms[@]}" | grep -q "^$n" || miss "$doc" "$line" "no test \`$n*\` in the tree"
-  elif [[ $n =~ ^[a-z][a-z0-9]*(_[a-z0-9.]+)+$ ]]; then
+  elif [[ $n =~ ^[a-z][a-z0-9]*(_[A-Za-z0-9.]+)+$ ]]; then
+    last_test=$doc:$line:$n
     is_test "$n" || [ -n "${word[$n]:-}" ] || miss "$doc" "$line" "no test or name \`$n\` in the tree"
   else
     local part
