@@ -181,6 +181,8 @@ check_span() { # doc line span
     check_path "$doc" "$line" "$s"
   elif [[ $s =~ ^Q[A-Z] ]]; then
     return # Qt's own names
+  elif [[ $s =~ ^[a-z][a-z0-9]*(_[A-Za-z0-9.]+)+$ ]]; then
+    check_name "$doc" "$line" "$s" # a test's name, maybe with a dot (tst_hidpi_1.5)
   elif [[ $s =~ ^[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*(\(.*\)|\[.*\]|<[a-z]+>|\*)?$ && ( $name == *[_:]* || $name =~ [a-z][A-Z] || $name =~ ^[A-Z][A-Z0-9_]+$ ) ]]; then
     check_name "$doc" "$line" "$name"
   fi
