@@ -64,10 +64,12 @@ fi
 test_cmake=$(grep -hE '' $(find tests -name CMakeLists.txt -o -name '*.cmake') | sed -E 's@(^|[[:space:]])#.*$@@')
 while read -r t; do test[$t]=1; done < <(grep -oE '(add_test\(NAME|ifdemo_test\() *[A-Za-z0-9_.]+' <<<"$test_cmake" \
   | sed -E 's/.*[( ]//')
-# ifdemo_test(<name> ... SCALES 1.5 2 ...) registers <name>_1.5 and <name>_2.
-while read -r name scales; do
-  for s in $scales; do test[${name}_$s]=1; done
-done < <(sed -nE 's/.*ifdemo_test\(([A-Za-z0-9_]+) .*SCALES(( [0-9.]+)+).*/\1\2/p' <<<"$test_cmake")
+# ifdemo_test(<name> ... SCALES 1.5 2 ...) registers <name>_1.5 and <name>_2, and
+# ifdemo_test(<name> ... LOCALES default en ...) <name> and <name>_en.
+while read -r name runs; do
+  for s in $runs; do [ "$s" = default ] && test[$name]=1 || test[${name}_$s]=1; done
+done < <(sed -nE 's/.*ifdemo_test\(([A-Za-z0-9_]+) .*(SCALES|LOCALES)(( [A-Za-z0-9.]+)+).*/\1\3/p' <<<"$test_cmake" \
+         | sed -E 's/ (LIBS|ENV|SOURCES|ARGS|SCALES|LOCALES|MISSING|XVFB|LARGE_SCREEN|SCREEN|TIMEOUT)( .*)?$//')
 mapfile -t test_forms < <(grep -oE '[a-z][a-z0-9_]*(\$\{[a-z_]+\}[a-z0-9_]*)+' <<<"$test_cmake" | sort -u \
   | sed -E 's/\$\{[a-z_]+\}/[A-Za-z0-9_.]+/g')
 is_test() {
