@@ -318,7 +318,7 @@ void EngineTest::orderWithinSteps()
     w.Timer1Timer();
     QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 6"_s, u"read"_s, u"color 5 008000"_s,
                                  u"color 6 008000"_s, u"color 7 000080"_s, u"color 8 000080"_s,
-                                 u"timer on"_s}));
+                                 u"condition holds"_s, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();

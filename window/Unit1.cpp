@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "context_menu.h"
 #include "layout.h"
 #include "listing.h"
 #include "look.h"
@@ -87,6 +88,10 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
+    // Beyond the designed window, by keys anywhere in the demonstration tab and by the menu.
+    contextMenu = new ContextMenu(this);
+    contextMenu->addItem(u"Шаг назад"_s, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
+                         [this] { return canStepBack(); });
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);
@@ -163,6 +168,7 @@ void TForm1::createDemonstrationTab()
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mOut->setAccessibleName(u"Экран"_s);
+    mOut->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not an editor's
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
     bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
@@ -276,6 +282,11 @@ void TForm1::setCodeLineColor(int index, TColor color)
     setColor(ACodeString[index], QPalette::WindowText, color);
 }
 
+void TForm1::conditionTested(bool holds)
+{
+    tell(holds ? u"Условие истинно, будет выполнена ветвь then"_s : u"Условие ложно, будет выполнена ветвь else"_s);
+}
+
 void TForm1::screenClear()
 {
     mOut->clear();
@@ -371,23 +382,27 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
     // closed it); the engine drops it, and only the handler around it settles.
     // The window may be destroyed under step 1's dialog: then nothing of it is touched.
     const QPointer<TForm1> self(this);
-    const std::int32_t step = NextStep;
     ++handling;
     (this->*handler)(sender);
     if (!self)
         return;
-    // The test of x (step 2) has chosen its branch: the step it goes on with says which.
-    if (step == 2 && (NextStep == 10 || NextStep == 20))
-        tell(NextStep == 10 ? u"Условие истинно, будет выполнена ветвь then"_s
-                            : u"Условие ложно, будет выполнена ветвь else"_s);
     if (--handling == 0)
         settle();
+}
+
+void TForm1::goBack()
+{
+    if (!canStepBack())
+        return;
+    tell(u"Шаг назад"_s); // then the step now shown as the last one performed, as it was told
+    handle(&StepMachine::stepBack, nullptr);
 }
 
 void TForm1::settle()
 {
     if (closing)
         return;
+    contextMenu->refresh();
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
     feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});

@@ -1,8 +1,9 @@
 #pragma once
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
 // demonstration engine behind it. Its layout and the engine's operations are here; the look
-// (look.h), the program text (program_text.h), the listing's rows (listing.h) and what each
-// step tells a screen reader and does with the focus (step_feedback.h) have files of their own.
+// (look.h), the program text (program_text.h), the listing's rows (listing.h), what each
+// step tells a screen reader and does with the focus (step_feedback.h) and the context menu
+// (context_menu.h) have files of their own.
 // Every control is a child of the window. The controls below have the objectName they are
 // declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
 // and their numbers have no name and are reached through ACodeString and NPanel.
@@ -17,6 +18,7 @@
 #include <memory>
 
 class Announcer;
+class ContextMenu;
 class PageControl;
 class Panel;
 class QLabel;
@@ -58,6 +60,7 @@ public:
     QPlainTextEdit *Memo1;
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
+    ContextMenu *contextMenu; // what goes beyond the designed window: a step back
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
@@ -76,6 +79,7 @@ protected:
     void MarkIdle(Control control) override { MarkCell(control, 0); }
     int codeLineCount() const override { return int(ACodeString.size()); }
     void setCodeLineColor(int index, TColor color) override;
+    void conditionTested(bool holds) override;
     void screenClear() override;
     void screenAdd(const QString &text) override;
     int screenCount() const override;
@@ -104,7 +108,13 @@ private:
     // screen reader in one announcement (settle).
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void settle();
-    void tell(const QString &text) { feedback->tell(text); }
+    // Going back, the steps replayed before the one shown are not told again.
+    void tell(const QString &text)
+    {
+        if (!replayingEarlierStep())
+            feedback->tell(text);
+    }
+    void goBack(); // Backspace, Ctrl+Z and the context menu
 
     std::unique_ptr<StepFeedback> feedback;
     bool closing = false; // set once the window is closing: no dialog may be asked again

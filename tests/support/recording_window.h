@@ -55,6 +55,10 @@ protected:
         lineColors.at(index) = color;
         log << QStringLiteral("color %1 %2").arg(index).arg(color, 6, 16, QLatin1Char('0'));
     }
+    void conditionTested(bool holds) override
+    {
+        log << (holds ? QStringLiteral("condition holds") : QStringLiteral("condition fails"));
+    }
     void screenClear() override { screen.clear(); log << QStringLiteral("clear"); }
     void screenAdd(const QString &text) override { screen << text; log << QStringLiteral("add ") + text; }
     int screenCount() const override { return int(screen.size()); }

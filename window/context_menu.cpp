@@ -1,0 +1,80 @@
+#include "context_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QShortcut>
+#include <QWidget>
+
+ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), items(new QMenu(window))
+{
+    items->setObjectName(QStringLiteral("contextMenu"));
+    // A context menu event that no control takes comes up to the window.
+    window->installEventFilter(this);
+    // The Menu key makes a context menu event on every platform, Shift+F10 only on Windows: here
+    // it makes one on all, for the control that has the focus, as the Menu key does.
+    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
+    shiftF10->setContext(Qt::WindowShortcut);
+    connect(shiftF10, &QShortcut::activated, this, &ContextMenu::openFromKeyboard);
+}
+
+QAction *ContextMenu::addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
+                              const std::function<void()> &act, std::function<bool()> canAct)
+{
+    auto *action = new QAction(caption, items);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, act);
+    if (keysScope)
+        keysScope->addAction(action);
+    items->addAction(action);
+    if (canAct) {
+        conditions.append({action, std::move(canAct)});
+        refresh();
+    }
+    return action;
+}
+
+void ContextMenu::refresh()
+{
+    for (const auto &[action, canAct] : std::as_const(conditions))
+        action->setEnabled(canAct());
+}
+
+bool ContextMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == window && event->type() == QEvent::ContextMenu) {
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        open(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
+        request->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ContextMenu::openFromKeyboard()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        focus = window;
+    // Where Qt puts a menu asked for by key: at the focused control's text cursor, or its middle.
+    const QPoint pos = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, focus->mapToGlobal(pos));
+    QCoreApplication::sendEvent(focus, &request);
+}
+
+void ContextMenu::open(const QPoint &globalPos, bool byKeyboard)
+{
+    refresh();
+    items->popup(globalPos);
+    // Asked for by key, the menu has its first item that can act selected, so Enter performs it
+    // and a screen reader says it.
+    if (byKeyboard)
+        for (QAction *action : items->actions())
+            if (action->isEnabled() && !action->isSeparator()) {
+                items->setActiveAction(action);
+                break;
+            }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The window's context menu: what the program offers beyond the designed window, each item
+// with its keys. It opens on a right click, the Menu key or Shift+F10 wherever no control has
+// a menu of its own, and shows an item greyed while it cannot act.
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <utility>
+
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+
+class ContextMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ContextMenu(QWidget *window);
+
+    // An item: its caption, its keys (the first one shown beside it) acting while the focus is
+    // within keysScope, what it does, and whether it can act now.
+    QAction *addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
+                     const std::function<void()> &act, std::function<bool()> canAct = {});
+
+    // Enables or greys each item (and its keys) as it can act now: when the menu opens, and
+    // whenever the window's state has changed.
+    void refresh();
+
+    QMenu *menu() const { return items; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void open(const QPoint &globalPos, bool byKeyboard);
+    void openFromKeyboard();
+
+    QWidget *window;
+    QMenu *items;
+    QList<std::pair<QAction *, std::function<bool()>>> conditions;
+};
