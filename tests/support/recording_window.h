@@ -26,6 +26,20 @@ public:
 
     using StepMachine::RunStep;
 
+    // What the window shows, for comparing one moment with another.
+    struct Shown
+    {
+        std::array<bool, 5> buttons;
+        int highlighted;
+        std::array<TColor, 10> lineColors;
+        QString cell;
+        int cellMark;
+        QStringList screen;
+        bool timer;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shown() const { return {buttons, highlighted, lineColors, cell, cellMark, screen, timer}; }
+
     QString buttonRow() const
     {
         QString row;
@@ -38,7 +52,8 @@ protected:
     void HighlightLine(int n) override
     {
         highlighted = (n >= 1 && n <= 10) ? n : 0;
-        log << QStringLiteral("highlight %1").arg(n);
+        // Going back, the steps before the one shown are replayed without telling of them.
+        log << QStringLiteral("highlight %1").arg(n) + (replayingEarlierStep() ? QStringLiteral(" again") : QString());
     }
     void SetControlText(Control, const QString &text, bool mark) override
     {
