@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "window/Unit1.h"
 #include "window/announcer.h"
+#include "window/context_menu.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
@@ -17,7 +18,9 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -135,6 +138,66 @@ private:
     const TForm1 &form;
 };
 
+// What the window shows at one moment, as a learner and a screen reader find it: every
+// accessible object's role, name, description, text and states (but the announcer's, which is
+// what was said, not what is shown), the buttons, the focus and the painted pixels.
+struct Shown
+{
+    QStringList accessible;
+    QString buttons;
+    QString focus;
+    QImage picture;
+};
+
+void describeAccessible(QAccessibleInterface *iface, const QObject *skip, QStringList &out)
+{
+    if (!iface || iface->object() == skip)
+        return;
+    const QAccessible::State state = iface->state();
+    QString line = u"%1 [%2] [%3]"_s.arg(int(iface->role())).arg(iface->text(QAccessible::Name),
+                                                                  iface->text(QAccessible::Description));
+    if (QAccessibleTextInterface *text = iface->textInterface())
+        line += u" text [%1]"_s.arg(text->text(0, text->characterCount()));
+    line += u"%1%2%3"_s.arg(state.disabled ? u" disabled"_s : QString(), state.focused ? u" focused"_s : QString(),
+                            state.invisible ? u" invisible"_s : QString());
+    out << line;
+    for (int i = 0; i < iface->childCount(); ++i)
+        describeAccessible(iface->child(i), skip, out);
+}
+
+Shown shown(TForm1 &f)
+{
+    Shown s;
+    describeAccessible(QAccessible::queryAccessibleInterface(&f), f.announcer, s.accessible);
+    s.buttons = buttonRow(f);
+    s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"(none)"_s;
+    s.picture = f.grab().toImage();
+    return s;
+}
+
+// Empty where the two are alike, else where they differ.
+QString difference(const Shown &got, const Shown &want)
+{
+    QStringList why;
+    for (qsizetype i = 0; i < qMax(got.accessible.size(), want.accessible.size()); ++i)
+        if (got.accessible.value(i) != want.accessible.value(i)) {
+            why << u"accessible: %1, not %2"_s.arg(got.accessible.value(i), want.accessible.value(i));
+            break;
+        }
+    if (got.buttons != want.buttons)
+        why << u"buttons %1, not %2"_s.arg(got.buttons, want.buttons);
+    if (got.focus != want.focus)
+        why << u"focus on %1, not %2"_s.arg(got.focus, want.focus);
+    if (got.picture != want.picture) {
+        int n = 0;
+        for (int y = 0; y < qMin(got.picture.height(), want.picture.height()); ++y)
+            for (int x = 0; x < qMin(got.picture.width(), want.picture.width()); ++x)
+                n += got.picture.pixel(x, y) != want.picture.pixel(x, y);
+        why << u"%1 pixels painted otherwise"_s.arg(n);
+    }
+    return why.join(u"; "_s);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -171,6 +234,9 @@ private slots:
     void keyboardRunHeard_data();
     void keyboardRunHeard();
     void clickDuringStep1SaysNothing();
+    void stepBack_data();
+    void stepBack();
+    void contextMenu();
 
 private:
     std::unique_ptr<Form> form;
@@ -852,6 +918,168 @@ void WindowTest::clickDuringStep1SaysNothing()
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.done());
     QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
+}
+
+void WindowTest::stepBack_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("way");
+    for (bool automatic : {false, true})
+        for (const char *way : {"Backspace", "Ctrl+Z", "right click", "Menu key", "Shift+F10"})
+            QTest::addRow("%s, %s", automatic ? "automatic" : "by hand", way) << automatic << QString::fromUtf8(way);
+}
+
+// A run by keyboard (Start or Auto, space on Next, or ticks with Pause focused), then back from
+// every step by one way: each time the window equals the same state reached going forward (an
+// automatic run paused there), no step follows by itself, and Next performs the step anew, so
+// the window equals the state after it again. Back at the run's start, step 1 asks again from
+// an empty field, and another x takes the other branch.
+void WindowTest::stepBack()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, way);
+    TForm1 &f = *form;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QMenu *menu = f.contextMenu->menu();
+    QAction *back = menu->actions().value(0);
+    QVERIFY(back);
+
+    const auto goBack = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        if (way == u"Backspace") {
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        } else if (way == u"Ctrl+Z") {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            if (way == u"right click") {
+                QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.CodePanel->mapTo(&f, QPoint(200, 400)));
+            } else if (way == u"Menu key") { // as the platform hands it on: a context menu event from the keyboard
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+                QApplication::sendEvent(f.windowHandle(), &request);
+            } else {
+                QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+            }
+            if (!menu->isVisible())
+                return;
+            if (way == u"right click") {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
+            } else {
+                if (menu->activeAction() != back) // asked for by key, the item is selected
+                    return;
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+    };
+    const auto pause = [&] {
+        if (automatic)
+            QTest::keyClick(f.bbPauseAuto, Qt::Key_Space);
+    };
+
+    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
+    QList<Shown> after; // right after step 0, 1, 2 and 10
+    QList<int> next;
+    const auto record = [&] {
+        // The window is active again once the dialog has gone, as on a desktop.
+        if (QApplication::activeWindow() != &f) {
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+        }
+        pause();
+        after << shown(f);
+        next << f.NextStep;
+        pause();
+    };
+    (automatic ? f.bbAuto : f.bbStart)->setFocus();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+    record();
+    for (int i = 0; i < 3; ++i) {
+        if (automatic)
+            emit f.Timer1->timeout();
+        else
+            QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        record();
+    }
+
+    for (int k = 3; k >= 1; --k) {
+        for (int again = 0; again < 2; ++again) {
+            goBack();
+            QVERIFY2(!menu->isVisible(), "the menu stays open");
+            const QString why = difference(shown(f), after[k - 1]);
+            QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+            QCOMPARE(f.NextStep, next[k - 1]);
+            QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
+            QVERIFY(!f.Auto);
+            if (again)
+                break;
+            // Next performs the step anew (step 1 asks for x again).
+            QTest::keyClick(f.bbNext, Qt::Key_Space);
+            if (QApplication::activeWindow() != &f) {
+                f.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+            }
+            const QString anew = difference(shown(f), after[k]);
+            QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
+        }
+    }
+    // The run's start is as far as it goes.
+    goBack();
+    QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
+
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, 0);
+    QCOMPARE(driver.seen.size(), 3);
+    for (const DialogDriver::Seen &dialog : std::as_const(driver.seen))
+        QCOMPARE(dialog.text, QString()); // each from an empty field
+    QCOMPARE(f.z_x->caption()->text(), u"-3"_s);
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QCOMPARE(textColor(f.ACodeString[5]), Maroon);
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QCOMPARE(highlightedLine(f), 9);
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"-3"_s, Odd}));
+}
+
+// The window's context menu lists the step back with its key, greyed where it cannot act, on
+// the listing, the cell, the screen and the buttons alike.
+void WindowTest::contextMenu()
+{
+    TForm1 &f = *form;
+    QMenu *menu = f.contextMenu->menu();
+    QCOMPARE(menu->actions().size(), 1);
+    QAction *back = menu->actions().first();
+    QCOMPARE(back->text(), u"Шаг назад"_s);
+    QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));
+    QCOMPARE(back->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(back->isShortcutVisibleInContextMenu());
+
+    const auto openOn = [&](QWidget *w) {
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w->mapTo(&f, QPoint(w->width() / 2, w->height() / 2)));
+        const bool open = menu->isVisible();
+        menu->hide();
+        return open;
+    };
+    for (QWidget *w : {static_cast<QWidget *>(f.ACodeString[3]), static_cast<QWidget *>(f.z_x),
+                       static_cast<QWidget *>(f.mOut->viewport()), static_cast<QWidget *>(f.bbStart),
+                       static_cast<QWidget *>(f.bbNext)}) // Next greyed
+        QVERIFY2(openOn(w), qPrintable(w->objectName()));
+
+    const auto greyed = [&] {
+        openOn(f.Panel7);
+        return !back->isEnabled();
+    };
+    QVERIFY(greyed()); // no run
+    DialogDriver driver({u"5"_s});
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    QVERIFY(greyed()); // the run has only begun
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(!greyed());
+    QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
+    QTest::mouseClick(f.bbStop, Qt::LeftButton);
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"5"_s, Done}));
+    QVERIFY(greyed());
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

@@ -10,8 +10,9 @@
 ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), items(new QMenu(window))
 {
     items->setObjectName(QStringLiteral("contextMenu"));
-    // A context menu event that no control takes comes up to the window.
-    window->installEventFilter(this);
+    // A context menu event that no control takes comes up to the window; one on a disabled
+    // control (a greyed button) goes no further, so both are caught on their way.
+    qApp->installEventFilter(this);
     // The Menu key makes a context menu event on every platform, Shift+F10 only on Windows: here
     // it makes one on all, for the control that has the focus, as the Menu key does.
     auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
@@ -45,13 +46,16 @@ void ContextMenu::refresh()
 
 bool ContextMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == window && event->type() == QEvent::ContextMenu) {
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget == window || (widget && !widget->isEnabled() && widget->window() == window)) {
         auto *request = static_cast<QContextMenuEvent *>(event);
         open(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
         request->accept();
         return true;
     }
-    return QObject::eventFilter(watched, event);
+    return false;
 }
 
 void ContextMenu::openFromKeyboard()
