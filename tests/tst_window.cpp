@@ -100,7 +100,8 @@ QColor cellColor(const TForm1 &f)
 // reader is told (empty: nothing).
 struct Step
 {
-    QString action; // "space" on the focused control, "tick" of the timer, "click NAME", "focus NAME"
+    QString action; // "space" or "back" (Backspace) on the focused control, "tick" of the timer,
+                    // "click NAME", "focus NAME"
     QString focus;
     QString heard;
 };
@@ -863,6 +864,29 @@ void WindowTest::keyboardRunHeard_data()
                  {u"tick"_s, u"mOut"_s, step2(u"2"_s, true)},
                  {u"tick"_s, u"mOut"_s, step10},
                  {u"tick"_s, u"mOut"_s, end}};
+    const auto back = [](const QString &told) { return u"Шаг назад. "_s + told; };
+    QTest::newRow("back by hand: the step now shown is heard again, the focus stays")
+        << QStringList{u"4"_s, u"-3"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"4"_s, u"4"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"4"_s, true)},
+                 {u"back"_s, u"bbNext"_s, back(step1(u"4"_s, u"4"_s))},
+                 {u"back"_s, u"bbNext"_s, back(step0)},
+                 {u"back"_s, u"bbNext"_s, {}}, // the run's start: nothing to go back over
+                 {u"space"_s, u"bbNext"_s, step1(u"-3"_s, u"-3"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"-3"_s, false)}};
+    QTest::newRow("back in an automatic run: paused, on Pause, heard; Pause goes on")
+        << QStringList{u"6"_s}
+        << Steps{{u"focus bbAuto"_s, u"bbAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, step0},
+                 {u"tick"_s, u"bbPauseAuto"_s, step1(u"6"_s, u"6"_s)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step2(u"6"_s, true)},
+                 {u"back"_s, u"bbPauseAuto"_s, back(step1(u"6"_s, u"6"_s))},
+                 {u"space"_s, u"bbPauseAuto"_s, {}},
+                 {u"tick"_s, u"bbPauseAuto"_s, step2(u"6"_s, true)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step10},
+                 {u"back"_s, u"bbPauseAuto"_s, back(step2(u"6"_s, true))}};
     QTest::newRow("by mouse: the focus of a disabled button moves the same way")
         << QStringList()
         << Steps{{u"click bbStart"_s, u"bbNext"_s, step0},
@@ -884,6 +908,13 @@ void WindowTest::keyboardRunHeard()
         const QString name = step.action.section(u' ', 1);
         if (step.action == u"space")
             QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        else if (step.action == u"back") {
+            // A key's shortcut acts in the active window: the window is again, once the dialog
+            // has gone, as on a desktop.
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QTest::keyClick(f.focusWidget(), Qt::Key_Backspace);
+        }
         else if (step.action == u"tick")
             emit f.Timer1->timeout();
         else if (step.action.startsWith(u"click "))
