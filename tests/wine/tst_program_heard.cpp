@@ -122,6 +122,7 @@ void ProgramHeardTest::keyboardRun_data()
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("focus");
+    QTest::addColumn<int>("backAfter"); // Backspace instead of space after that many steps (by hand)
 
     const QStringList even{Told::Write, Told::read(u"4"_s, u"4"_s), Told::test(u"4"_s, true), Told::WriteEven, Told::End};
     const QStringList odd{Told::Write, Told::read(u"-3"_s, u"-3"_s), Told::test(u"-3"_s, false), Told::WriteOdd, Told::End};
@@ -129,10 +130,14 @@ void ProgramHeardTest::keyboardRun_data()
     // button the run goes on with, the dialog's field, that button again, and Start once the
     // run has ended.
     const QStringList byHand{u"Start"_s, u"Next"_s, Prompt, u"Next"_s, u"Start"_s};
-    QTest::newRow("even, by hand") << u"4"_s << false << even << byHand;
-    QTest::newRow("odd, by hand") << u"-3"_s << false << odd << byHand;
+    QTest::newRow("even, by hand") << u"4"_s << false << even << byHand << 0;
+    QTest::newRow("odd, by hand") << u"-3"_s << false << odd << byHand << 0;
     QTest::newRow("odd, automatic") << u"-3"_s << true << odd
-                                    << QStringList{u"Start"_s, u"Auto"_s, u"Pause"_s, Prompt, u"Pause"_s, u"Start"_s};
+                                    << QStringList{u"Start"_s, u"Auto"_s, u"Pause"_s, Prompt, u"Pause"_s, u"Start"_s} << 0;
+    // Back over the test of x: the step now shown is heard again, the focus stays on Next.
+    QTest::newRow("even, by hand, a step back")
+        << u"4"_s << false
+        << QStringList{even[0], even[1], even[2], u"Шаг назад. "_s + even[1], even[2], even[3], even[4]} << byHand << 3;
 }
 
 // Tab to Start, space for each step (or Tab on to Auto and space once), x typed into the
@@ -143,6 +148,7 @@ void ProgramHeardTest::keyboardRun()
     QFETCH(bool, automatic);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, focus);
+    QFETCH(int, backAfter);
     const qsizetype before = records(u"event"_s).size();
 
     pressKey(VK_TAB);
@@ -164,7 +170,7 @@ void ProgramHeardTest::keyboardRun()
         QVERIFY2(heard(step), qPrintable(u"nothing was raised for step %1 of %2"_s.arg(step).arg(steps.size())));
         QCOMPARE(notifications(), steps.first(step)); // the next key only once this step is done
         if (step < steps.size() && !automatic)
-            pressKey(VK_SPACE);
+            pressKey(step == backAfter ? VK_BACK : VK_SPACE);
     }
     QTest::qWait(automatic ? 1500 : 500); // a second notification of a step would have come by now
 
