@@ -30,7 +30,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScopeGuard>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -191,10 +196,16 @@ QString difference(const Shown &got, const Shown &want)
         why << u"focus on %1, not %2"_s.arg(got.focus, want.focus);
     if (got.picture != want.picture) {
         int n = 0;
+        QRect box;
         for (int y = 0; y < qMin(got.picture.height(), want.picture.height()); ++y)
             for (int x = 0; x < qMin(got.picture.width(), want.picture.width()); ++x)
-                n += got.picture.pixel(x, y) != want.picture.pixel(x, y);
-        why << u"%1 pixels painted otherwise"_s.arg(n);
+                if (got.picture.pixel(x, y) != want.picture.pixel(x, y)) {
+                    ++n;
+                    box |= QRect(x, y, 1, 1);
+                }
+        why << u"%1 pixels painted otherwise, within (%2,%3) %4x%5 (the first %6, not %7)"_s.arg(n).arg(box.x())
+                   .arg(box.y()).arg(box.width()).arg(box.height())
+                   .arg(QString::number(got.picture.pixel(box.topLeft()), 16), QString::number(want.picture.pixel(box.topLeft()), 16));
     }
     return why.join(u"; "_s);
 }
@@ -969,6 +980,16 @@ void WindowTest::stepBack()
 {
     QFETCH(bool, automatic);
     QFETCH(QString, way);
+#ifdef Q_OS_WIN
+    // The Windows style fades a button from one look to another (the mouse over it, then not)
+    // in frames blended a shade off the look itself: a grab shows the state alone without them.
+    BOOL fades = FALSE;
+    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &fades, 0);
+    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
+    const auto restore = qScopeGuard([fades] {
+        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<PVOID>(INT_PTR(fades)), 0);
+    });
+#endif
     TForm1 &f = *form;
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -1000,6 +1021,10 @@ void WindowTest::stepBack()
                     return;
                 QTest::keyClick(menu, Qt::Key_Return);
             }
+            // The window is active again once its menu has gone (under Wine only a moment later;
+            // until then it is painted with the inactive palette).
+            if (!QTest::qWaitForWindowActive(&f))
+                qWarning("the window is not active again after its menu");
         }
     };
     const auto pause = [&] {

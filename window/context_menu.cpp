@@ -74,11 +74,12 @@ void ContextMenu::open(const QPoint &globalPos, bool byKeyboard)
     refresh();
     items->popup(globalPos);
     // Asked for by key, the menu has its first item that can act selected, so Enter performs it
-    // and a screen reader says it.
-    if (byKeyboard)
-        for (QAction *action : items->actions())
-            if (action->isEnabled() && !action->isSeparator()) {
-                items->setActiveAction(action);
-                break;
-            }
+    // and a screen reader says it; where none can, the first one, which it says is greyed.
+    if (!byKeyboard)
+        return;
+    QAction *first = nullptr;
+    for (QAction *action : items->actions())
+        if (!action->isSeparator() && (!first || (action->isEnabled() && !first->isEnabled())))
+            first = action;
+    items->setActiveAction(first);
 }
