@@ -1,5 +1,6 @@
 #include "context_menu.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -18,6 +19,17 @@ ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), ite
     auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
     shiftF10->setContext(Qt::WindowShortcut);
     connect(shiftF10, &QShortcut::activated, this, &ContextMenu::openFromKeyboard);
+    // The menu gone, the focus is where it was, and a screen reader is told so (Qt tells it
+    // nothing of a focus that comes back from a menu, and Orca would then take the menu's
+    // item, opened again, for the one it is on already, and say nothing).
+    connect(items, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(this, [this] {
+            if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
+                QAccessibleEvent back(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&back);
+            }
+        }, Qt::QueuedConnection);
+    });
 }
 
 QAction *ContextMenu::addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
