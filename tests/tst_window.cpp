@@ -875,7 +875,7 @@ void WindowTest::keyboardRunHeard_data()
                  {u"tick"_s, u"mOut"_s, step2(u"2"_s, true)},
                  {u"tick"_s, u"mOut"_s, step10},
                  {u"tick"_s, u"mOut"_s, end}};
-    const auto back = [](const QString &told) { return u"Шаг назад. "_s + told; };
+    const auto back = Told::back;
     QTest::newRow("back by hand: the step now shown is heard again, the focus stays")
         << QStringList{u"4"_s, u"-3"_s}
         << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
@@ -1021,10 +1021,6 @@ void WindowTest::stepBack()
                     return;
                 QTest::keyClick(menu, Qt::Key_Return);
             }
-            // The window is active again once its menu has gone (under Wine only a moment later;
-            // until then it is painted with the inactive palette).
-            if (!QTest::qWaitForWindowActive(&f))
-                qWarning("the window is not active again after its menu");
         }
     };
     const auto pause = [&] {

@@ -27,7 +27,7 @@ inline const QStringList ProgramText = {
 };
 
 // What a screen reader is told after each step of a run: the line performed, x written or
-// read, the branch taken, what the screen prints.
+// read, the branch taken, what the screen prints; and after a step back.
 namespace Told {
 inline const QString Write = QStringLiteral("Строка 4: write('Введите x: '); Экран: Введите x: ");
 inline QString read(const QString &value, const QString &echo)
@@ -43,4 +43,9 @@ inline QString test(const QString &value, bool even)
 inline const QString WriteEven = QStringLiteral("Строка 7: writeln('Это четное число'). Экран: Это четное число");
 inline const QString WriteOdd = QStringLiteral("Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число");
 inline const QString End = QStringLiteral("Экран: Программа закончена...");
+// After a step back: the step now shown as the last one performed, as it was told.
+inline QString back(const QString &told)
+{
+    return QStringLiteral("Шаг назад. ") + told;
+}
 } // namespace Told

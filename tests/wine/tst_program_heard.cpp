@@ -137,7 +137,7 @@ void ProgramHeardTest::keyboardRun_data()
     // Back over the test of x: the step now shown is heard again, the focus stays on Next.
     QTest::newRow("even, by hand, a step back")
         << u"4"_s << false
-        << QStringList{even[0], even[1], even[2], u"Шаг назад. "_s + even[1], even[2], even[3], even[4]} << byHand << 3;
+        << QStringList{even[0], even[1], even[2], Told::back(even[1]), even[2], even[3], even[4]} << byHand << 3;
 }
 
 // Tab to Start, space for each step (or Tab on to Auto and space once), x typed into the
