@@ -90,8 +90,9 @@ TForm1::TForm1(QWidget *parent)
     feedback = std::make_unique<StepFeedback>(announcer);
     // Beyond the designed window, by keys anywhere in the demonstration tab and by the menu.
     contextMenu = new ContextMenu(this);
-    contextMenu->addItem(u"Шаг назад"_s, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
-                         [this] { return canStepBack(); });
+    contextMenu->addItem(
+        u"Шаг назад"_s, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
+        [this] { return canStepBack(); });
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);

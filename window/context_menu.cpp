@@ -23,12 +23,15 @@ ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), ite
     // nothing of a focus that comes back from a menu, and Orca would then take the menu's
     // item, opened again, for the one it is on already, and say nothing).
     connect(items, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(this, [this] {
-            if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
-                QAccessibleEvent back(focus, QAccessible::Focus);
-                QAccessible::updateAccessibility(&back);
-            }
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
+                    QAccessibleEvent back(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&back);
+                }
+            },
+            Qt::QueuedConnection);
     });
 }
 

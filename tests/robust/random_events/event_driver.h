@@ -1,8 +1,8 @@
 #pragma once
 // The driver of the random-event test: a chain of queued calls that fires one random event
 // after another on the real window (a click on any of the five buttons, enabled or not, a
-// timer tick, or a step back through the window's context menu item) and answers the input dialog whenever it is open, checking the window's rules
-// after every event.
+// timer tick, or a step back through the window's context menu item) and answers the input
+// dialog whenever it is open, checking the window's rules after every event.
 //
 // Clicks go through the window (QTest's QWindow overload), so the modal dialog blocks them
 // as it blocks a user. A click that opens the dialog returns only when step 1 is over, and
