@@ -31,6 +31,7 @@ class ProgramHeardTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void keyboardRun_data();
     void keyboardRun();
 
@@ -39,6 +40,7 @@ private:
     QList<QStringList> records(const QString &kind) const;
     QStringList notifications() const;
     bool heard(qsizetype count) const;
+    bool endProgram();
 
     QString log;
     QProcess program;
@@ -79,6 +81,11 @@ bool ProgramHeardTest::heard(qsizetype count) const
 
 void ProgramHeardTest::init()
 {
+    // Qt Test calls no cleanup() after an init() that failed: a program that row started
+    // (its window never came, or never came to the front) is ended here, before this row's.
+    endProgram();
+    QVERIFY2(program.state() == QProcess::NotRunning, "the program of the row before could not be ended");
+
     log = QDir::toNativeSeparators(QDir::temp().filePath(u"if-demo-uia-%1.log"_s.arg(GetCurrentProcessId())));
     QFile::remove(log);
 
@@ -101,19 +108,37 @@ void ProgramHeardTest::init()
     QCOMPARE(records(u"provider"_s).first(), QStringList{QString::number(UiaRootObjectId)});
 }
 
+// Ends the program: its dialog (a run that failed on its way) and its window closed as a user
+// closes them, or, where it has no window or does not end so, the process ended. Whether it
+// ended of itself once closed.
+bool ProgramHeardTest::endProgram()
+{
+    bool closed = true;
+    if (program.state() != QProcess::NotRunning) {
+        if (HWND dialog = findWindow(Caption, program.processId()))
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        if (window)
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        closed = window && program.waitForFinished(15000);
+        if (!closed) {
+            program.kill();
+            program.waitForFinished(15000);
+        }
+    }
+    window = nullptr;
+    if (!log.isEmpty())
+        QFile::remove(log);
+    return closed;
+}
+
 void ProgramHeardTest::cleanup()
 {
-    if (HWND dialog = findWindow(Caption)) // a run that failed on its way
-        PostMessageW(dialog, WM_CLOSE, 0, 0);
-    if (window)
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    window = nullptr;
-    if (program.state() != QProcess::NotRunning && !program.waitForFinished(15000)) {
-        program.kill();
-        program.waitForFinished(5000);
-        QFAIL("the program did not end when its window was closed");
-    }
-    QFile::remove(log);
+    QVERIFY2(endProgram(), "the program did not end when its window was closed");
+}
+
+void ProgramHeardTest::cleanupTestCase()
+{
+    endProgram(); // the last row's, if its init() failed
 }
 
 void ProgramHeardTest::keyboardRun_data()
