@@ -40,17 +40,22 @@ void StepMachine::RunStep()
         HighlightLine(5);
         x_x = NoValue;
         QString value;
-        do {
+        if (replaying) { // going back: x as it was given
+            value = answer;
+            x_x = StrToIntDef(value, NoValue);
+        }
+        while (x_x == NoValue) {
             asking = true;
-            const DialogResult answer = inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), value);
+            const DialogResult reply = inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), value);
             // The program is ending, and the window may be gone with it: touch nothing more,
             // not even the flag. A closing window takes no more clicks anyway.
-            if (answer == DialogResult::Quitting)
+            if (reply == DialogResult::Quitting)
                 return;
             asking = false;
-            if (answer == DialogResult::Ok)
+            if (reply == DialogResult::Ok)
                 x_x = StrToIntDef(value, NoValue);
-        } while (x_x == NoValue);
+        }
+        answer = value;
         SetControlText(Control::z_x, IntToStr(x_x), true);
         const int k = screenCount();
         setScreenLine(k - 1, screenLine(k - 1) + value);
@@ -71,6 +76,7 @@ void StepMachine::RunStep()
         setCodeLineColor(6, clGreen);
         setCodeLineColor(7, clMaroon);
         setCodeLineColor(8, clMaroon);
+        conditionTested(NextStep == 10);
         break;
 
     case 10:
@@ -93,6 +99,7 @@ void StepMachine::RunStep()
         return;
     }
 
+    ++performed;
     if (Auto)
         setTimerEnabled(true);
 }
@@ -105,6 +112,7 @@ void StepMachine::bbStartClick(QObject *)
     HighlightLine(0);
     Auto = false;
     NextStep = 0;
+    performed = 0;
     RunStep();
 }
 
@@ -122,6 +130,7 @@ void StepMachine::bbAutoClick(QObject *)
     setButtons(false, false, true, false, true);
     Auto = true;
     NextStep = 0;
+    performed = 0;
     RunStep();
     setTimerEnabled(true);
 }
@@ -157,11 +166,44 @@ void StepMachine::bbStopClick(QObject *)
     setTimerEnabled(false);
     Auto = false;
     NextStep = 0;
+    performed = 0;
     HighlightLine(0);
     setButtons(IdleButtons);
+    clearMarks();
+    screenAdd(QString::fromUtf8(DoneText));
+}
+
+void StepMachine::clearMarks()
+{
     SetControlText(Control::z_x, u"?!"_s, false);
     MarkIdle(Control::z_x);
     for (int i = 0; i < codeLineCount(); ++i)
         setCodeLineColor(i, clBlack);
-    screenAdd(QString::fromUtf8(DoneText));
+}
+
+void StepMachine::stepBack(QObject *)
+{
+    if (!canStepBack())
+        return; // no run, only its first step done, or step 1 still asking
+    if (Auto)
+        bbPauseAutoClick(nullptr); // the timer off: no step follows by itself
+    replay(performed - 1);
+}
+
+// The steps are deterministic, and x is the one input: the window after the first `steps`
+// steps of this run is those steps performed again, from the state the run began in, with the
+// text accepted for x. Auto is off, so no step switches the timer on.
+void StepMachine::replay(int steps)
+{
+    HighlightLine(0);
+    clearMarks();
+    NextStep = 0;
+    performed = 0;
+    replaying = true;
+    for (int i = 0; i < steps; ++i) {
+        quiet = i + 1 < steps;
+        RunStep();
+    }
+    quiet = false;
+    replaying = false;
 }

@@ -53,12 +53,24 @@ public:
     void bbPauseAutoClick(QObject *Sender = nullptr);
     void Timer1Timer(QObject *Sender = nullptr);
 
+    // A step back: the window as it was right after the step before the last one performed,
+    // so that Next performs that step anew (step 1 asks for x again, from an empty field). In
+    // an automatic run it first switches to stepping by hand, as Pause does. It reaches back
+    // to the state right after the run began; Stop and the end of a run are not undone.
+    void stepBack(QObject *Sender = nullptr);
+    bool canStepBack() const { return !asking && performed >= 2; }
+
     bool Auto = false;
     std::int32_t NextStep = 0;
     std::int32_t x_x = NoValue;
 
 protected:
     void RunStep();
+
+    // Going back, the run is performed again from its start with the answer given, up to the
+    // step to show: true while the steps before that one are performed, which a window need
+    // not tell of again.
+    bool replayingEarlierStep() const { return quiet; }
 
     // --- What the engine needs of the window ---
     // Line n (1-based) gets the highlight, every other line plain white; 0 only clears.
@@ -69,6 +81,8 @@ protected:
     // The listing: its number of lines and the text colour of line index+1.
     virtual int codeLineCount() const = 0;
     virtual void setCodeLineColor(int index, TColor color) = 0;
+    // The test of x has decided: whether the condition holds, so that the then-branch is taken.
+    virtual void conditionTested(bool holds) = 0;
     // The screen, line by line. screenAdd is given one of the engine's texts; setScreenLine
     // the line with the typed text added.
     virtual void screenClear() = 0;
@@ -86,6 +100,14 @@ protected:
 private:
     void setButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
     void setButtons(const ButtonRow &row);
+    void clearMarks(); // the cell as before x is read, the listing in black
+    void replay(int steps);
+
+    // The steps performed in this run (step 0 is the first), and the text accepted for x.
+    int performed = 0;
+    QString answer;
+    bool replaying = false; // step 1 takes the answer given instead of asking
+    bool quiet = false;
 
     // Step 1 is waiting for its input dialog. The window's events still come meanwhile: a
     // click queued behind the key that closes the dialog reaches the window before step 1

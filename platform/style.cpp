@@ -11,5 +11,9 @@ int Style::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *
 {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
         return 0;
+    // As in Windows' menus, a greyed item can be selected by key: a screen reader then says it
+    // is there, and greyed, where Fusion would select nothing and it would say nothing.
+    if (hint == SH_Menu_AllowActiveAndDisabled)
+        return 1;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

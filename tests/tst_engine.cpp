@@ -28,6 +28,18 @@ std::array<TColor, 10> colorsAfterTest(bool even)
     return c;
 }
 
+QString describe(const RecordingWindow::Shown &s)
+{
+    QString buttons, colors;
+    for (bool on : s.buttons)
+        buttons += on ? u'1' : u'0';
+    for (TColor c : s.lineColors)
+        colors += u' ' + QString::number(c, 16);
+    return u"buttons %1, line %2, colours%3, cell %4 (%5), screen [%6], timer %7"_s.arg(buttons)
+        .arg(s.highlighted).arg(colors, s.cell).arg(s.cellMark).arg(s.screen.join(u" | "_s))
+        .arg(s.timer ? u"on"_s : u"off"_s);
+}
+
 } // namespace
 
 class EngineTest : public QObject
@@ -43,6 +55,9 @@ private slots:
     void stopFromEveryStep_data();
     void stopFromEveryStep();
     void pauseBothWays();
+    void stepBackFromEveryStep_data();
+    void stepBackFromEveryStep();
+    void noStepBackOutsideARun();
     void nextAtStep70PerformsStop();
     void unknownStepDoesNothing();
     void orderWithinSteps();
@@ -275,6 +290,125 @@ void EngineTest::pauseBothWays()
     QCOMPARE(w.NextStep, 1);
 }
 
+void EngineTest::stepBackFromEveryStep_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<int>("steps"); // performed after step 0, before going back
+
+    for (bool automatic : {false, true}) {
+        const char *mode = automatic ? "automatic" : "by hand";
+        QTest::addRow("%s, back over step 1", mode) << automatic << 1;
+        QTest::addRow("%s, back over step 2", mode) << automatic << 2;
+        QTest::addRow("%s, back over step 10", mode) << automatic << 3;
+    }
+}
+
+// Back over the last step: the window as it was right after the step before (an automatic run
+// turned into one by hand, as Pause does), with no step following by itself; Next performs
+// the step anew; back again, as far as the run's start and no further; and from there another
+// x takes the other branch.
+void EngineTest::stepBackFromEveryStep()
+{
+    QFETCH(bool, automatic);
+    QFETCH(int, steps);
+
+    RecordingWindow w;
+    w.answers = {u"ok:4"_s, u"ok:-3"_s};
+    if (steps == 1)
+        w.answers.prepend(u"ok:4"_s); // step 1 performed anew
+    QList<RecordingWindow::Shown> after; // after step 0, 1, 2 and 10, as a run by hand shows it
+    QList<int> next;                     // NextStep then
+    const auto record = [&] {
+        if (automatic)
+            w.bbPauseAutoClick();
+        after << w.shown();
+        next << w.NextStep;
+        if (automatic)
+            w.bbPauseAutoClick();
+    };
+    const auto advance = [&] { automatic ? w.Timer1Timer() : w.bbNextClick(); };
+    automatic ? w.bbAutoClick() : w.bbStartClick();
+    record();
+    QVERIFY(!w.canStepBack()); // the run has only begun
+    for (int i = 0; i < steps; ++i) {
+        advance();
+        record();
+    }
+
+    QVERIFY(w.canStepBack());
+    w.log.clear();
+    w.stepBack();
+    QCOMPARE(describe(w.shown()), describe(after[steps - 1]));
+    QCOMPARE(w.NextStep, next[steps - 1]);
+    QVERIFY(!w.Auto);
+    QVERIFY(!w.log.contains(u"timer on"_s)); // no step follows by itself
+    // The steps before the one shown are replayed without telling of them again.
+    const QStringList highlights = w.log.filter(u"highlight "_s);
+    QCOMPARE(highlights.size(), steps + 1); // the run's start, then each step but the one undone
+    QCOMPARE(highlights.filter(u" again"_s).size(), steps - 1);
+
+    // Next performs that step anew.
+    w.bbNextClick();
+    QCOMPARE(describe(w.shown()), describe(after[steps]));
+    QCOMPARE(w.NextStep, next[steps]);
+
+    // Back again, step by step, to the run's start and no further.
+    for (int k = steps; k >= 1; --k) {
+        QVERIFY(w.canStepBack());
+        w.stepBack();
+        QCOMPARE(describe(w.shown()), describe(after[k - 1]));
+        QCOMPARE(w.NextStep, next[k - 1]);
+    }
+    QVERIFY(!w.canStepBack());
+    w.log.clear();
+    w.stepBack();
+    QVERIFY(w.log.isEmpty());
+
+    // Step 1 asks again, from an empty field; another x takes the other branch.
+    w.bbNextClick();
+    QCOMPARE(w.prefills, QStringList(steps == 1 ? 3 : 2, QString()));
+    QVERIFY(w.answers.isEmpty());
+    QCOMPARE(w.x_x, -3);
+    QCOMPARE(w.screen, QStringList{Prompt + u"-3"_s});
+    w.bbNextClick();
+    QCOMPARE(w.NextStep, 20);
+    QCOMPARE(w.lineColors, colorsAfterTest(false));
+    QVERIFY(w.log.contains(u"condition fails"_s));
+    w.bbNextClick();
+    w.bbNextClick();
+    QCOMPARE(w.screen, (QStringList{Prompt + u"-3"_s, Odd, Done}));
+    QCOMPARE(w.buttonRow(), IdleRow);
+}
+
+// Where there is no step to go back over: before any run, right after Start or Auto, after
+// Stop and after the end of a run. Going back changes nothing there.
+void EngineTest::noStepBackOutsideARun()
+{
+    const struct { const char *what; QStringList actions; } rows[] = {
+        {"before any run", {}},
+        {"right after Start", {u"start"_s}},
+        {"right after Auto", {u"auto"_s}},
+        {"after Stop", {u"start"_s, u"next"_s, u"next"_s, u"stop"_s}},
+        {"after the end of a run", {u"start"_s, u"next"_s, u"next"_s, u"next"_s, u"next"_s}},
+        {"after the end of an automatic run", {u"auto"_s, u"tick"_s, u"tick"_s, u"tick"_s, u"tick"_s}},
+    };
+    for (const auto &row : rows) {
+        RecordingWindow w;
+        w.answers = {u"ok:8"_s};
+        for (const QString &a : row.actions)
+            a == u"start" ? w.bbStartClick() : a == u"auto" ? w.bbAutoClick()
+                : a == u"next" ? w.bbNextClick() : a == u"tick" ? w.Timer1Timer() : w.bbStopClick();
+        QVERIFY2(!w.canStepBack(), row.what);
+        const RecordingWindow::Shown before = w.shown();
+        const bool autoRun = w.Auto;
+        w.log.clear();
+        w.stepBack();
+        QVERIFY2(w.log.isEmpty(), row.what);
+        QCOMPARE(describe(w.shown()), describe(before));
+        QCOMPARE(w.Auto, autoRun);
+    }
+}
+
 void EngineTest::nextAtStep70PerformsStop()
 {
     RecordingWindow w;
@@ -318,7 +452,7 @@ void EngineTest::orderWithinSteps()
     w.Timer1Timer();
     QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 6"_s, u"read"_s, u"color 5 008000"_s,
                                  u"color 6 008000"_s, u"color 7 000080"_s, u"color 8 000080"_s,
-                                 u"timer on"_s}));
+                                 u"condition holds"_s, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();

@@ -31,7 +31,12 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QScopeGuard>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -101,7 +106,8 @@ QColor cellColor(const TForm1 &f)
 // reader is told (empty: nothing).
 struct Step
 {
-    QString action; // "space" on the focused control, "tick" of the timer, "click NAME", "focus NAME"
+    QString action; // "space" or "back" (Backspace) on the focused control, "tick" of the timer,
+                    // "click NAME", "focus NAME"
     QString focus;
     QString heard;
 };
@@ -180,6 +186,72 @@ bool hasCyrillic(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
+// What the window shows at one moment, as a learner and a screen reader find it: every
+// accessible object's role, name, description, text and states (but the announcer's, which is
+// what was said, not what is shown), the buttons, the focus and the painted pixels.
+struct Shown
+{
+    QStringList accessible;
+    QString buttons;
+    QString focus;
+    QImage picture;
+};
+
+void describeAccessible(QAccessibleInterface *iface, const QObject *skip, QStringList &out)
+{
+    if (!iface || iface->object() == skip)
+        return;
+    const QAccessible::State state = iface->state();
+    QString line = u"%1 [%2] [%3]"_s.arg(int(iface->role())).arg(iface->text(QAccessible::Name),
+                                                                  iface->text(QAccessible::Description));
+    if (QAccessibleTextInterface *text = iface->textInterface())
+        line += u" text [%1]"_s.arg(text->text(0, text->characterCount()));
+    line += u"%1%2%3"_s.arg(state.disabled ? u" disabled"_s : QString(), state.focused ? u" focused"_s : QString(),
+                            state.invisible ? u" invisible"_s : QString());
+    out << line;
+    for (int i = 0; i < iface->childCount(); ++i)
+        describeAccessible(iface->child(i), skip, out);
+}
+
+Shown shown(TForm1 &f)
+{
+    Shown s;
+    describeAccessible(QAccessible::queryAccessibleInterface(&f), f.announcer, s.accessible);
+    s.buttons = buttonRow(f);
+    s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"(none)"_s;
+    s.picture = f.grab().toImage();
+    return s;
+}
+
+// Empty where the two are alike, else where they differ.
+QString difference(const Shown &got, const Shown &want)
+{
+    QStringList why;
+    for (qsizetype i = 0; i < qMax(got.accessible.size(), want.accessible.size()); ++i)
+        if (got.accessible.value(i) != want.accessible.value(i)) {
+            why << u"accessible: %1, not %2"_s.arg(got.accessible.value(i), want.accessible.value(i));
+            break;
+        }
+    if (got.buttons != want.buttons)
+        why << u"buttons %1, not %2"_s.arg(got.buttons, want.buttons);
+    if (got.focus != want.focus)
+        why << u"focus on %1, not %2"_s.arg(got.focus, want.focus);
+    if (got.picture != want.picture) {
+        int n = 0;
+        QRect box;
+        for (int y = 0; y < qMin(got.picture.height(), want.picture.height()); ++y)
+            for (int x = 0; x < qMin(got.picture.width(), want.picture.width()); ++x)
+                if (got.picture.pixel(x, y) != want.picture.pixel(x, y)) {
+                    ++n;
+                    box |= QRect(x, y, 1, 1);
+                }
+        why << u"%1 pixels painted otherwise, within (%2,%3) %4x%5 (the first %6, not %7)"_s.arg(n).arg(box.x())
+                   .arg(box.y()).arg(box.width()).arg(box.height())
+                   .arg(QString::number(got.picture.pixel(box.topLeft()), 16), QString::number(want.picture.pixel(box.topLeft()), 16));
+    }
+    return why.join(u"; "_s);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -220,7 +292,10 @@ private slots:
     void languageFromSystem();
     void switchMidRun_data();
     void switchMidRun();
-    void contextMenu_data();
+    void languageMenu_data();
+    void languageMenu();
+    void stepBack_data();
+    void stepBack();
     void contextMenu();
 
 private:
@@ -848,6 +923,29 @@ void WindowTest::keyboardRunHeard_data()
                  {u"tick"_s, u"mOut"_s, step2(u"2"_s, true)},
                  {u"tick"_s, u"mOut"_s, step10},
                  {u"tick"_s, u"mOut"_s, end}};
+    const auto back = Told::back;
+    QTest::newRow("back by hand: the step now shown is heard again, the focus stays")
+        << QStringList{u"4"_s, u"-3"_s}
+        << Steps{{u"focus bbStart"_s, u"bbStart"_s, {}},
+                 {u"space"_s, u"bbNext"_s, step0},
+                 {u"space"_s, u"bbNext"_s, step1(u"4"_s, u"4"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"4"_s, true)},
+                 {u"back"_s, u"bbNext"_s, back(step1(u"4"_s, u"4"_s))},
+                 {u"back"_s, u"bbNext"_s, back(step0)},
+                 {u"back"_s, u"bbNext"_s, {}}, // the run's start: nothing to go back over
+                 {u"space"_s, u"bbNext"_s, step1(u"-3"_s, u"-3"_s)},
+                 {u"space"_s, u"bbNext"_s, step2(u"-3"_s, false)}};
+    QTest::newRow("back in an automatic run: paused, on Pause, heard; Pause goes on")
+        << QStringList{u"6"_s}
+        << Steps{{u"focus bbAuto"_s, u"bbAuto"_s, {}},
+                 {u"space"_s, u"bbPauseAuto"_s, step0},
+                 {u"tick"_s, u"bbPauseAuto"_s, step1(u"6"_s, u"6"_s)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step2(u"6"_s, true)},
+                 {u"back"_s, u"bbPauseAuto"_s, back(step1(u"6"_s, u"6"_s))},
+                 {u"space"_s, u"bbPauseAuto"_s, {}},
+                 {u"tick"_s, u"bbPauseAuto"_s, step2(u"6"_s, true)},
+                 {u"tick"_s, u"bbPauseAuto"_s, step10},
+                 {u"back"_s, u"bbPauseAuto"_s, back(step2(u"6"_s, true))}};
     QTest::newRow("by mouse: the focus of a disabled button moves the same way")
         << QStringList()
         << Steps{{u"click bbStart"_s, u"bbNext"_s, step0},
@@ -869,6 +967,13 @@ void WindowTest::keyboardRunHeard()
         const QString name = step.action.section(u' ', 1);
         if (step.action == u"space")
             QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        else if (step.action == u"back") {
+            // A key's shortcut acts in the active window: the window is again, once the dialog
+            // has gone, as on a desktop.
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QTest::keyClick(f.focusWidget(), Qt::Key_Backspace);
+        }
         else if (step.action == u"tick")
             emit f.Timer1->timeout();
         else if (step.action.startsWith(u"click "))
@@ -983,23 +1088,21 @@ void WindowTest::switchMidRun()
     setLanguage(started);
 }
 
-void WindowTest::contextMenu_data()
+void WindowTest::languageMenu_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<bool>("editor"); // the editor's own items come first
-    QTest::newRow("right click on the listing") << u"right click"_s << u"bbStart"_s << false;
-    QTest::newRow("the Menu key on a button") << u"menu key"_s << u"bbStart"_s << false;
-    QTest::newRow("Shift+F10 on a button") << u"shift+f10"_s << u"bbAuto"_s << false;
-    QTest::newRow("Shift+F10 on the screen") << u"shift+f10"_s << u"mOut"_s << true;
-    QTest::newRow("the Menu key on the screen") << u"menu key"_s << u"mOut"_s << true;
+    QTest::newRow("right click on the listing") << u"right click"_s << u"bbStart"_s;
+    QTest::newRow("the Menu key on a button") << u"menu key"_s << u"bbStart"_s;
+    QTest::newRow("Shift+F10 on a button") << u"shift+f10"_s << u"bbAuto"_s;
+    QTest::newRow("Shift+F10 on the screen") << u"shift+f10"_s << u"mOut"_s;
+    QTest::newRow("the Menu key on the screen") << u"menu key"_s << u"mOut"_s;
 }
 
-void WindowTest::contextMenu()
+void WindowTest::languageMenu()
 {
     QFETCH(QString, how);
     QFETCH(QString, focus);
-    QFETCH(bool, editor);
     const QString started = language::current();
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -1030,7 +1133,7 @@ void WindowTest::contextMenu()
         }
     QCOMPARE(items.mid(0, 2), (QStringList{u"Русский"_s, u"English"_s}));
     QCOMPARE(checked, QStringList{started == u"en" ? u"English"_s : u"Русский"_s});
-    QCOMPARE(!menu->actions().first()->isCheckable(), editor);
+    QCOMPARE(menu->actions().first(), form->stepBackItem); // the step back comes first
 
     // The other one, chosen, shows at once.
     const QString other = started == u"en" ? u"ru"_s : u"en"_s;
@@ -1045,6 +1148,179 @@ void WindowTest::contextMenu()
     QCOMPARE(form->windowTitle(), other == u"en" ? en::Title : ru::Title);
     setLanguage(started);
     QCOMPARE(form->windowTitle(), Title);
+}
+
+void WindowTest::stepBack_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("way");
+    for (bool automatic : {false, true})
+        for (const char *way : {"Backspace", "Ctrl+Z", "right click", "Menu key", "Shift+F10"})
+            QTest::addRow("%s, %s", automatic ? "automatic" : "by hand", way) << automatic << QString::fromUtf8(way);
+}
+
+// A run by keyboard (Start or Auto, space on Next, or ticks with Pause focused), then back from
+// every step by one way: each time the window equals the same state reached going forward (an
+// automatic run paused there), no step follows by itself, and Next performs the step anew, so
+// the window equals the state after it again. Back at the run's start, step 1 asks again from
+// an empty field, and another x takes the other branch.
+void WindowTest::stepBack()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, way);
+#ifdef Q_OS_WIN
+    // The Windows style fades a button from one look to another (the mouse over it, then not)
+    // in frames blended a shade off the look itself: a grab shows the state alone without them.
+    BOOL fades = FALSE;
+    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &fades, 0);
+    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
+    const auto restore = qScopeGuard([fades] {
+        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<PVOID>(INT_PTR(fades)), 0);
+    });
+#endif
+    TForm1 &f = *form;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QMenu *menu = f.contextMenu->menu();
+    QAction *back = menu->actions().value(0);
+    QVERIFY(back);
+
+    const auto goBack = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        if (way == u"Backspace") {
+            QTest::keyClick(focus, Qt::Key_Backspace);
+        } else if (way == u"Ctrl+Z") {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        } else {
+            if (way == u"right click") {
+                QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.CodePanel->mapTo(&f, QPoint(200, 400)));
+            } else if (way == u"Menu key") { // as the platform hands it on: a context menu event from the keyboard
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+                QApplication::sendEvent(f.windowHandle(), &request);
+            } else {
+                QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+            }
+            if (!menu->isVisible())
+                return;
+            if (way == u"right click") {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
+            } else {
+                if (menu->activeAction() != back) // asked for by key, the item is selected
+                    return;
+                QTest::keyClick(menu, Qt::Key_Return);
+            }
+        }
+    };
+    const auto pause = [&] {
+        if (automatic)
+            QTest::keyClick(f.bbPauseAuto, Qt::Key_Space);
+    };
+
+    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
+    QList<Shown> after; // right after step 0, 1, 2 and 10
+    QList<int> next;
+    const auto record = [&] {
+        // The window is active again once the dialog has gone, as on a desktop.
+        if (QApplication::activeWindow() != &f) {
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+        }
+        pause();
+        after << shown(f);
+        next << f.NextStep;
+        pause();
+    };
+    (automatic ? f.bbAuto : f.bbStart)->setFocus();
+    QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+    record();
+    for (int i = 0; i < 3; ++i) {
+        if (automatic)
+            emit f.Timer1->timeout();
+        else
+            QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        record();
+    }
+
+    for (int k = 3; k >= 1; --k) {
+        for (int again = 0; again < 2; ++again) {
+            goBack();
+            QVERIFY2(!menu->isVisible(), "the menu stays open");
+            const QString why = difference(shown(f), after[k - 1]);
+            QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+            QCOMPARE(f.NextStep, next[k - 1]);
+            QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
+            QVERIFY(!f.Auto);
+            if (again)
+                break;
+            // Next performs the step anew (step 1 asks for x again).
+            QTest::keyClick(f.bbNext, Qt::Key_Space);
+            if (QApplication::activeWindow() != &f) {
+                f.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&f));
+            }
+            const QString anew = difference(shown(f), after[k]);
+            QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
+        }
+    }
+    // The run's start is as far as it goes.
+    goBack();
+    QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
+
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QVERIFY(driver.done());
+    QCOMPARE(driver.unexpected, 0);
+    QCOMPARE(driver.seen.size(), 3);
+    for (const DialogDriver::Seen &dialog : std::as_const(driver.seen))
+        QCOMPARE(dialog.text, QString()); // each from an empty field
+    QCOMPARE(f.z_x->caption()->text(), u"-3"_s);
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QCOMPARE(textColor(f.ACodeString[5]), Maroon);
+    QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QCOMPARE(highlightedLine(f), 9);
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"-3"_s, Odd}));
+}
+
+// The window's context menu lists the step back with its key, greyed where it cannot act, on
+// the listing, the cell, the screen and the buttons alike; then, apart, the languages.
+void WindowTest::contextMenu()
+{
+    TForm1 &f = *form;
+    QMenu *menu = f.contextMenu->menu();
+    QCOMPARE(menu->actions().size(), 2 + language::available().size());
+    QVERIFY(menu->actions().at(1)->isSeparator());
+    QAction *back = menu->actions().first();
+    QCOMPARE(back->text(), StepBack);
+    QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));
+    QCOMPARE(back->shortcuts().value(1), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(back->isShortcutVisibleInContextMenu());
+
+    const auto openOn = [&](QWidget *w) {
+        QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w->mapTo(&f, QPoint(w->width() / 2, w->height() / 2)));
+        const bool open = menu->isVisible();
+        menu->hide();
+        return open;
+    };
+    for (QWidget *w : {static_cast<QWidget *>(f.ACodeString[3]), static_cast<QWidget *>(f.z_x),
+                       static_cast<QWidget *>(f.mOut->viewport()), static_cast<QWidget *>(f.bbStart),
+                       static_cast<QWidget *>(f.bbNext)}) // Next greyed
+        QVERIFY2(openOn(w), qPrintable(w->objectName()));
+
+    const auto greyed = [&] {
+        openOn(f.Panel7);
+        return !back->isEnabled();
+    };
+    QVERIFY(greyed()); // no run
+    DialogDriver driver({u"5"_s});
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    QVERIFY(greyed()); // the run has only begun
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(!greyed());
+    QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
+    QTest::mouseClick(f.bbStop, Qt::LeftButton);
+    QVERIFY(!back->isEnabled());
+    QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
+    QCOMPARE(screenLines(f), (QStringList{Prompt + u"5"_s, Done}));
+    QVERIFY(greyed());
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

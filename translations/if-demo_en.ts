@@ -110,5 +110,9 @@
         <source>Условие ложно, будет выполнена ветвь else</source>
         <translation>The condition is false, the else-branch will be performed</translation>
     </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "platform/timer.h"
 #include "program_text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -100,7 +101,12 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
+    // Beyond the designed window, by keys anywhere in the demonstration tab and by the menu.
     contextMenu = new ContextMenu(this);
+    stepBackItem = contextMenu->addItem( // its caption: retranslate()
+        {}, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
+        [this] { return canStepBack(); });
+    contextMenu->addLanguages();
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
     std::array<QWidget *, ButtonCount> bar{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
@@ -141,6 +147,7 @@ void TForm1::retranslate()
     Label8->setText(tr("Экран:"));
     z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
     mOut->setAccessibleName(tr("Экран"));
+    stepBackItem->setText(tr("Шаг назад"));
 
     Label9->setText(tr("Пошаговое исполнение программы"));
     // Anchored right and bottom: where the text is wider than designed (Windows' font engines
@@ -153,7 +160,7 @@ void TForm1::retranslate()
     const QStringList lines = programText();
     if (const QString text = lines.join(u'\n'); Memo1->toPlainText() != text)
         Memo1->setPlainText(text);
-    retranslateListing(ACodeString, NPanel, lines, performed);
+    retranslateListing(ACodeString, NPanel, lines, highlighted);
     showScreen();
 }
 
@@ -210,6 +217,7 @@ void TForm1::createDemonstrationTab()
     mOut->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mOut->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not an editor's
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
     bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
@@ -270,7 +278,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::HighlightLine(int n)
 {
-    performed = n >= 1 && n <= ACodeString.size() ? n : 0;
+    highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
     for (int i = 0; i < ACodeString.size(); ++i) {
         const bool on = i == n - 1;
         setBackground(ACodeString[i], on ? clYellow : clWhite);
@@ -316,6 +324,11 @@ void TForm1::setCodeLineColor(int index, TColor color)
     if (index < 0 || index >= ACodeString.size())
         return;
     setColor(ACodeString[index], QPalette::WindowText, color);
+}
+
+void TForm1::conditionTested(bool holds)
+{
+    tell(holds ? tr("Условие истинно, будет выполнена ветвь then") : tr("Условие ложно, будет выполнена ветвь else"));
 }
 
 void TForm1::screenClear()
@@ -435,23 +448,27 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
     // closed it); the engine drops it, and only the handler around it settles.
     // The window may be destroyed under step 1's dialog: then nothing of it is touched.
     const QPointer<TForm1> self(this);
-    const std::int32_t step = NextStep;
     ++handling;
     (this->*handler)(sender);
     if (!self)
         return;
-    // The test of x (step 2) has chosen its branch: the step it goes on with says which.
-    if (step == 2 && (NextStep == 10 || NextStep == 20))
-        tell(NextStep == 10 ? tr("Условие истинно, будет выполнена ветвь then")
-                            : tr("Условие ложно, будет выполнена ветвь else"));
     if (--handling == 0)
         settle();
+}
+
+void TForm1::goBack()
+{
+    if (!canStepBack())
+        return;
+    tell(tr("Шаг назад")); // then the step now shown as the last one performed, as it was told
+    handle(&StepMachine::stepBack, nullptr);
 }
 
 void TForm1::settle()
 {
     if (closing)
         return;
+    contextMenu->refresh();
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
     feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});

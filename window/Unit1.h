@@ -2,9 +2,9 @@
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
 // demonstration engine behind it. Its layout and the engine's operations are here, and the
 // sentences that tell a screen reader what each operation did (Unit1.cpp); the look (look.h),
-// the program text (program_text.h), the listing's rows (listing.h), and the joining of a
-// step's sentences into one announcement and the focus after it (step_feedback.h) have files
-// of their own.
+// the program text (program_text.h), the listing's rows (listing.h), the joining of a step's
+// sentences into one announcement and the focus after it (step_feedback.h) and the context
+// menu (context_menu.h) have files of their own.
 // Every control is a child of the window. The controls below have the objectName they are
 // declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
 // and their numbers have no name and are reached through ACodeString and NPanel.
@@ -22,6 +22,7 @@ class Announcer;
 class ContextMenu;
 class PageControl;
 class Panel;
+class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,7 +62,8 @@ public:
     QPlainTextEdit *Memo1;
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
-    ContextMenu *contextMenu;
+    ContextMenu *contextMenu; // what goes beyond the designed window: a step back, the language
+    QAction *stepBackItem;
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
@@ -81,6 +83,7 @@ protected:
     void MarkIdle(Control control) override { MarkCell(control, 0); }
     int codeLineCount() const override { return int(ACodeString.size()); }
     void setCodeLineColor(int index, TColor color) override;
+    void conditionTested(bool holds) override;
     void screenClear() override;
     void screenAdd(const QString &text) override;
     int screenCount() const override;
@@ -112,7 +115,13 @@ private:
     // screen reader in one announcement (settle).
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void settle();
-    void tell(const QString &text) { feedback->tell(text); }
+    // Going back, the steps replayed before the one shown are not told again.
+    void tell(const QString &text)
+    {
+        if (!replayingEarlierStep())
+            feedback->tell(text);
+    }
+    void goBack(); // Backspace, Ctrl+Z and the context menu
 
     // The screen's lines as the program printed them: the engine's text (as it is written, or
     // empty) and what the learner typed after it, so that they can be shown in any language.
@@ -121,7 +130,7 @@ private:
         QString typed;
     };
     QList<Printed> printed;
-    int performed = 0; // the line highlighted, 0 for none
+    int highlighted = 0; // the line highlighted, 0 for none
 
     std::unique_ptr<StepFeedback> feedback;
     bool closing = false; // set once the window is closing: no dialog may be asked again

@@ -2,58 +2,117 @@
 
 #include "platform/language.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
-#include <QKeySequence>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QShortcut>
+#include <QWidget>
 
-ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window)
+ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), items(new QMenu(window))
 {
-    window->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(window, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { open(nullptr, this->window->mapToGlobal(pos)); });
-    // An editor's request comes in its viewport's coordinates.
-    for (QPlainTextEdit *editor : window->findChildren<QPlainTextEdit *>()) {
-        editor->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(editor, &QWidget::customContextMenuRequested, this,
-                [this, editor](const QPoint &pos) { open(editor, editor->viewport()->mapToGlobal(pos)); });
-    }
-    // Qt makes a context-menu request of the Menu key only; Shift+F10 is its twin on Windows
-    // and on the desktops. It asks the focused control, as the Menu key does.
-    auto *shortcut = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this] {
-        QWidget *focus = this->window->focusWidget() ? this->window->focusWidget() : this->window;
-        const QPoint pos = focus->rect().center();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, focus->mapToGlobal(pos));
-        QCoreApplication::sendEvent(focus, &request); // goes up to the window, as Qt's own does
+    items->setObjectName(QStringLiteral("contextMenu"));
+    // A context menu event that no control takes comes up to the window; one on a disabled
+    // control (a greyed button) goes no further, so both are caught on their way.
+    qApp->installEventFilter(this);
+    // The Menu key makes a context menu event on every platform, Shift+F10 only on Windows: here
+    // it makes one on all, for the control that has the focus, as the Menu key does.
+    auto *shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), window);
+    shiftF10->setContext(Qt::WindowShortcut);
+    connect(shiftF10, &QShortcut::activated, this, &ContextMenu::openFromKeyboard);
+    // The menu gone, the focus is where it was, and a screen reader is told so (Qt tells it
+    // nothing of a focus that comes back from a menu, and Orca would then take the menu's
+    // item, opened again, for the one it is on already, and say nothing).
+    connect(items, &QMenu::aboutToHide, this, [this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
+                    QAccessibleEvent back(focus, QAccessible::Focus);
+                    QAccessible::updateAccessibility(&back);
+                }
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void ContextMenu::open(QWidget *over, const QPoint &globalPos)
+QAction *ContextMenu::addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
+                              const std::function<void()> &act, std::function<bool()> canAct)
 {
-    auto *editor = qobject_cast<QPlainTextEdit *>(over);
-    QMenu *menu = editor ? editor->createStandardContextMenu() : new QMenu(window);
-    if (editor)
-        menu->addSeparator();
-    addItems(menu);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    shown = menu;
-    menu->popup(globalPos);
+    auto *action = new QAction(caption, items);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    connect(action, &QAction::triggered, this, act);
+    if (keysScope)
+        keysScope->addAction(action);
+    items->addAction(action);
+    if (canAct) {
+        conditions.append({action, std::move(canAct)});
+        refresh();
+    }
+    return action;
 }
 
-void ContextMenu::addItems(QMenu *menu)
+void ContextMenu::addLanguages()
 {
-    // The languages, each by its own name, the one shown checked: a choice switches the whole
-    // window at once, in the middle of a run too. It is not stored.
-    auto *languages = new QActionGroup(menu);
+    items->addSeparator();
+    auto *group = new QActionGroup(items);
     for (const QString &name : language::available()) {
-        QAction *item = menu->addAction(language::nativeName(name), this, [name] { language::set(name); });
+        QAction *item = items->addAction(language::nativeName(name), this, [name] { language::set(name); });
         item->setCheckable(true);
-        item->setChecked(name == language::current());
-        languages->addAction(item);
+        group->addAction(item);
+        languages.append({item, name});
     }
+    refresh();
+}
+
+void ContextMenu::refresh()
+{
+    for (const auto &[action, canAct] : std::as_const(conditions))
+        action->setEnabled(canAct());
+    for (const auto &[action, name] : std::as_const(languages))
+        action->setChecked(name == language::current());
+}
+
+bool ContextMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (widget == window || (widget && !widget->isEnabled() && widget->window() == window)) {
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        open(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
+        request->accept();
+        return true;
+    }
+    return false;
+}
+
+void ContextMenu::openFromKeyboard()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        focus = window;
+    // Where Qt puts a menu asked for by key: at the focused control's text cursor, or its middle.
+    const QPoint pos = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, pos, focus->mapToGlobal(pos));
+    QCoreApplication::sendEvent(focus, &request);
+}
+
+void ContextMenu::open(const QPoint &globalPos, bool byKeyboard)
+{
+    refresh();
+    items->popup(globalPos);
+    // Asked for by key, the menu has its first item that can act selected, so Enter performs it
+    // and a screen reader says it; where none can, the first one, which it says is greyed.
+    if (!byKeyboard)
+        return;
+    QAction *first = nullptr;
+    for (QAction *action : items->actions())
+        if (!action->isSeparator() && (!first || (action->isEnabled() && !first->isEnabled())))
+            first = action;
+    items->setActiveAction(first);
 }

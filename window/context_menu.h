@@ -1,13 +1,18 @@
 #pragma once
-// The window's context menu: right click, the Menu key or Shift+F10 anywhere in the window.
-// Over the screen and the copy tab's text it comes after the editor's own items (Copy, Select
-// All). Its items are made afresh each time it opens, in the language shown at that moment;
-// each item is one line of addItems().
+// The window's context menu: what the program offers beyond the designed window, each item
+// with its keys, and the languages. It opens on a right click, the Menu key or Shift+F10
+// wherever no control has a menu of its own, and shows an item greyed while it cannot act.
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
-#include <QMenu>
-#include <QPointer>
+#include <QString>
 
+#include <functional>
+#include <utility>
+
+class QAction;
+class QMenu;
 class QPoint;
 class QWidget;
 
@@ -18,13 +23,30 @@ class ContextMenu : public QObject
 public:
     explicit ContextMenu(QWidget *window);
 
-    // The menu while it is open, else none.
-    QMenu *menu() const { return shown; }
+    // An item: its caption, its keys (the first one shown beside it) acting while the focus is
+    // within keysScope, what it does, and whether it can act now.
+    QAction *addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
+                     const std::function<void()> &act, std::function<bool()> canAct = {});
+
+    // The languages, each by its own name, the one shown checked: a choice switches the whole
+    // window at once, in the middle of a run too. It is not stored.
+    void addLanguages();
+
+    // Enables or greys each item (and its keys) as it can act now: when the menu opens, and
+    // whenever the window's state has changed.
+    void refresh();
+
+    QMenu *menu() const { return items; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void open(QWidget *over, const QPoint &globalPos);
-    void addItems(QMenu *menu);
+    void open(const QPoint &globalPos, bool byKeyboard);
+    void openFromKeyboard();
 
     QWidget *window;
-    QPointer<QMenu> shown;
+    QMenu *items;
+    QList<std::pair<QAction *, std::function<bool()>>> conditions;
+    QList<std::pair<QAction *, QString>> languages;
 };

@@ -1,6 +1,6 @@
 // Random event sequences on the real window: clicks on any of the five buttons, enabled or
-// not, timer ticks, and answers to the input dialog whenever it is open. After every event
-// the window must still obey the program's rules.
+// not, timer ticks, steps back, and answers to the input dialog whenever it is open. After
+// every event the window must still obey the program's rules.
 //
 // Its parts: random_events/event_driver (the events and the answers, one queued call after
 // another), random_events/window_rules (what is checked after each event) and
@@ -90,11 +90,11 @@ void RandomEventsTest::randomEvents()
     }
     qInfo().noquote() << u"seed %1: %2 events in %3 ms: %4 clicks on enabled buttons, %5 on disabled ones, "
                          u"%6 under the dialog, %7 as it closed, %8 ticks; %9 answers (%10 numbers accepted, "
-                         u"%11 texts refused, %12 cancelled, %13 past the 255 limit); %14 runs ended"_s
+                         u"%11 texts refused, %12 cancelled, %13 past the 255 limit); %14 runs ended; %15 steps back"_s
                              .arg(seed).arg(driver.fired).arg(ms).arg(driver.clicksEnabled).arg(driver.clicksDisabled)
                              .arg(driver.clicksBlocked).arg(driver.clicksClosing).arg(driver.ticks).arg(driver.dialogs)
                              .arg(driver.accepted).arg(driver.refused).arg(driver.cancelled).arg(driver.longTexts)
-                             .arg(driver.runsEnded);
+                             .arg(driver.runsEnded).arg(driver.backs);
     QVERIFY(driver.fired >= events);
 }
 

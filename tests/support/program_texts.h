@@ -45,7 +45,7 @@ inline QString lineDescription(int n, bool performed)
 }
 
 // What a screen reader is told after each step of a run: the line performed, x written or
-// read, the branch taken, what the screen prints.
+// read, the branch taken, what the screen prints; and after a step back.
 namespace Told {
 inline const QString Write = QStringLiteral("Строка 4: write('Введите x: '); Экран: Введите x: ");
 inline QString read(const QString &value, const QString &echo)
@@ -61,7 +61,13 @@ inline QString test(const QString &value, bool even)
 inline const QString WriteEven = QStringLiteral("Строка 7: writeln('Это четное число'). Экран: Это четное число");
 inline const QString WriteOdd = QStringLiteral("Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число");
 inline const QString End = QStringLiteral("Экран: Программа закончена...");
+// After a step back: the step now shown as the last one performed, as it was told.
+inline QString back(const QString &told)
+{
+    return QStringLiteral("Шаг назад. ") + told;
+}
 } // namespace Told
+inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's item
 } // namespace ru
 
 namespace en {
@@ -113,7 +119,12 @@ inline QString test(const QString &value, bool even)
 inline const QString WriteEven = QStringLiteral("Line 7: writeln('This number is even'). Screen: This number is even");
 inline const QString WriteOdd = QStringLiteral("Line 9: writeln('This number is odd'); Screen: This number is odd");
 inline const QString End = QStringLiteral("Screen: The program ended...");
+inline QString back(const QString &told)
+{
+    return QStringLiteral("Step back. ") + told;
+}
 } // namespace Told
+inline const QString StepBack = QStringLiteral("Step back");
 } // namespace en
 
 // The language the test expects the window in: "ru" or "en".
@@ -152,4 +163,9 @@ inline QString test(const QString &value, bool even)
 inline const QString WriteEven = ExpectEnglish ? en::Told::WriteEven : ru::Told::WriteEven;
 inline const QString WriteOdd = ExpectEnglish ? en::Told::WriteOdd : ru::Told::WriteOdd;
 inline const QString End = ExpectEnglish ? en::Told::End : ru::Told::End;
+inline QString back(const QString &told)
+{
+    return ExpectEnglish ? en::Told::back(told) : ru::Told::back(told);
+}
 } // namespace Told
+inline const QString StepBack = ExpectEnglish ? en::StepBack : ru::StepBack;

@@ -26,6 +26,20 @@ public:
 
     using StepMachine::RunStep;
 
+    // What the window shows, for comparing one moment with another.
+    struct Shown
+    {
+        ButtonRow buttons;
+        int highlighted;
+        std::array<TColor, 10> lineColors;
+        QString cell;
+        int cellMark;
+        QStringList screen;
+        bool timer;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shown() const { return {buttons, highlighted, lineColors, cell, cellMark, screen, timer}; }
+
     QString buttonRow() const
     {
         QString row;
@@ -38,7 +52,8 @@ protected:
     void HighlightLine(int n) override
     {
         highlighted = (n >= 1 && n <= 10) ? n : 0;
-        log << QStringLiteral("highlight %1").arg(n);
+        // Going back, the steps before the one shown are replayed without telling of them.
+        log << QStringLiteral("highlight %1").arg(n) + (replayingEarlierStep() ? QStringLiteral(" again") : QString());
     }
     void SetControlText(Control, const QString &text, bool mark) override
     {
@@ -54,6 +69,10 @@ protected:
     {
         lineColors.at(index) = color;
         log << QStringLiteral("color %1 %2").arg(index).arg(color, 6, 16, QLatin1Char('0'));
+    }
+    void conditionTested(bool holds) override
+    {
+        log << (holds ? QStringLiteral("condition holds") : QStringLiteral("condition fails"));
     }
     void screenClear() override { screen.clear(); log << QStringLiteral("clear"); }
     void screenAdd(const QString &text) override { screen << text; log << QStringLiteral("add ") + text; }

@@ -9,13 +9,16 @@
 set -euo pipefail
 what=$1 dir=$2
 export WINEPREFIX=$dir/prefix
+# A process's start time (clock ticks after boot): with its pid it names the process, where a
+# pid alone, recorded by a run that never got to stop, may be another process's by now.
+started() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f20; }
 case $what in
 start)
   "$0" stop "$dir" 2>/dev/null || true
   mkdir -p "$dir"
   . "$(dirname "$0")/../support/xvfb.sh"
   xvfb_start --detach
-  echo "$xvfb_pid" > "$dir/xvfb.pid"
+  echo "$xvfb_pid $(started "$xvfb_pid")" > "$dir/xvfb.pid"
   echo "$xvfb_display" > "$dir/display"
   export DISPLAY=$xvfb_display WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
   . "$(dirname "$0")/prefix.sh"
@@ -25,7 +28,11 @@ start)
 stop)
   wineserver -k 2>/dev/null || true
   if [ -f "$dir/xvfb.pid" ]; then
-    kill "$(cat "$dir/xvfb.pid")" 2>/dev/null || true
+    read -r pid since < "$dir/xvfb.pid" || true
+    # Only the Xvfb this run started, never whatever has its pid now.
+    if [ -n "${since:-}" ] && [ "$(started "$pid")" = "$since" ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
     rm -f "$dir/xvfb.pid"
   fi
   rm -f "$dir/display"

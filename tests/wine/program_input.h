@@ -27,9 +27,18 @@ inline QProcessEnvironment shippedEnvironment()
     return env;
 }
 
-inline HWND findWindow(const QString &title)
+// A top-level window titled so; with a process id, only one of that process, so that a window
+// left by another program (a row or a test that failed before) is never taken for this one.
+inline HWND findWindow(const QString &title, qint64 pid = 0)
 {
-    return FindWindowW(nullptr, reinterpret_cast<const wchar_t *>(title.utf16()));
+    const auto *text = reinterpret_cast<const wchar_t *>(title.utf16());
+    for (HWND w = FindWindowExW(nullptr, nullptr, nullptr, text); w; w = FindWindowExW(nullptr, w, nullptr, text)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (!pid || owner == DWORD(pid))
+            return w;
+    }
+    return nullptr;
 }
 
 // Starts the program in the temporary folder, as a user would from anywhere, and waits for its
@@ -50,7 +59,8 @@ inline HWND startProgram(QProcess &program, const QString &exe, const QString &t
         return nullptr;
     }
     HWND w = nullptr;
-    if (!QTest::qWaitFor([&] { return (w = findWindow(title)) && IsWindowVisible(w); }, 30000)) {
+    const qint64 pid = program.processId();
+    if (!QTest::qWaitFor([&] { return (w = findWindow(title, pid)) && IsWindowVisible(w); }, 30000)) {
         failure = QStringLiteral("no window titled as designed");
         return nullptr;
     }

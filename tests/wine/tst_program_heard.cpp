@@ -31,6 +31,7 @@ class ProgramHeardTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
     void keyboardRun_data();
     void keyboardRun();
 
@@ -39,6 +40,7 @@ private:
     QList<QStringList> records(const QString &kind) const;
     QStringList notifications() const;
     bool heard(qsizetype count) const;
+    bool endProgram();
 
     QString log;
     QProcess program;
@@ -79,6 +81,11 @@ bool ProgramHeardTest::heard(qsizetype count) const
 
 void ProgramHeardTest::init()
 {
+    // Qt Test calls no cleanup() after an init() that failed: a program that row started
+    // (its window never came, or never came to the front) is ended here, before this row's.
+    endProgram();
+    QVERIFY2(program.state() == QProcess::NotRunning, "the program of the row before could not be ended");
+
     log = QDir::toNativeSeparators(QDir::temp().filePath(u"if-demo-uia-%1.log"_s.arg(GetCurrentProcessId())));
     QFile::remove(log);
 
@@ -101,19 +108,37 @@ void ProgramHeardTest::init()
     QCOMPARE(records(u"provider"_s).first(), QStringList{QString::number(UiaRootObjectId)});
 }
 
+// Ends the program: its dialog (a run that failed on its way) and its window closed as a user
+// closes them, or, where it has no window or does not end so, the process ended. Whether it
+// ended of itself once closed.
+bool ProgramHeardTest::endProgram()
+{
+    bool closed = true;
+    if (program.state() != QProcess::NotRunning) {
+        if (HWND dialog = findWindow(Caption, program.processId()))
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        if (window)
+            PostMessageW(window, WM_CLOSE, 0, 0);
+        closed = window && program.waitForFinished(15000);
+        if (!closed) {
+            program.kill();
+            program.waitForFinished(15000);
+        }
+    }
+    window = nullptr;
+    if (!log.isEmpty())
+        QFile::remove(log);
+    return closed;
+}
+
 void ProgramHeardTest::cleanup()
 {
-    if (HWND dialog = findWindow(Caption)) // a run that failed on its way
-        PostMessageW(dialog, WM_CLOSE, 0, 0);
-    if (window)
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    window = nullptr;
-    if (program.state() != QProcess::NotRunning && !program.waitForFinished(15000)) {
-        program.kill();
-        program.waitForFinished(5000);
-        QFAIL("the program did not end when its window was closed");
-    }
-    QFile::remove(log);
+    QVERIFY2(endProgram(), "the program did not end when its window was closed");
+}
+
+void ProgramHeardTest::cleanupTestCase()
+{
+    endProgram(); // the last row's, if its init() failed
 }
 
 void ProgramHeardTest::keyboardRun_data()
@@ -122,6 +147,10 @@ void ProgramHeardTest::keyboardRun_data()
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("focus");
+    // By hand, after that many steps a step back instead of space: Backspace, or the Menu key and
+    // Enter on the context menu's item that it selects.
+    QTest::addColumn<int>("backAfter");
+    QTest::addColumn<bool>("backByMenu");
 
     const QStringList even{Told::Write, Told::read(u"4"_s, u"4"_s), Told::test(u"4"_s, true), Told::WriteEven, Told::End};
     const QStringList odd{Told::Write, Told::read(u"-3"_s, u"-3"_s), Told::test(u"-3"_s, false), Told::WriteOdd, Told::End};
@@ -129,10 +158,18 @@ void ProgramHeardTest::keyboardRun_data()
     // button the run goes on with, the dialog's field, that button again, and Start once the
     // run has ended.
     const QStringList byHand{u"Start"_s, u"Next"_s, Prompt, u"Next"_s, u"Start"_s};
-    QTest::newRow("even, by hand") << u"4"_s << false << even << byHand;
-    QTest::newRow("odd, by hand") << u"-3"_s << false << odd << byHand;
+    QTest::newRow("even, by hand") << u"4"_s << false << even << byHand << 0 << false;
+    QTest::newRow("odd, by hand") << u"-3"_s << false << odd << byHand << 0 << false;
     QTest::newRow("odd, automatic") << u"-3"_s << true << odd
-                                    << QStringList{u"Start"_s, u"Auto"_s, u"Pause"_s, Prompt, u"Pause"_s, u"Start"_s};
+                                    << QStringList{u"Start"_s, u"Auto"_s, u"Pause"_s, Prompt, u"Pause"_s, u"Start"_s} << 0 << false;
+    // Back over the test of x: the step now shown is heard again, the focus stays on Next.
+    QTest::newRow("even, by hand, a step back")
+        << u"4"_s << false
+        << QStringList{even[0], even[1], even[2], Told::back(even[1]), even[2], even[3], even[4]} << byHand << 3 << false;
+    // The same through the context menu: its item takes the focus, and Next has it back.
+    QTest::newRow("odd, by hand, a step back through the Menu key")
+        << u"-3"_s << false << QStringList{odd[0], odd[1], odd[2], Told::back(odd[1]), odd[2], odd[3], odd[4]}
+        << QStringList{u"Start"_s, u"Next"_s, Prompt, u"Next"_s, StepBack, u"Next"_s, u"Start"_s} << 3 << true;
 }
 
 // Tab to Start, space for each step (or Tab on to Auto and space once), x typed into the
@@ -143,6 +180,8 @@ void ProgramHeardTest::keyboardRun()
     QFETCH(bool, automatic);
     QFETCH(QStringList, steps);
     QFETCH(QStringList, focus);
+    QFETCH(int, backAfter);
+    QFETCH(bool, backByMenu);
     const qsizetype before = records(u"event"_s).size();
 
     pressKey(VK_TAB);
@@ -163,8 +202,17 @@ void ProgramHeardTest::keyboardRun()
     for (qsizetype step = 2; step <= steps.size(); ++step) {
         QVERIFY2(heard(step), qPrintable(u"nothing was raised for step %1 of %2"_s.arg(step).arg(steps.size())));
         QCOMPARE(notifications(), steps.first(step)); // the next key only once this step is done
-        if (step < steps.size() && !automatic)
-            pressKey(VK_SPACE);
+        if (step < steps.size() && !automatic) {
+            if (step != backAfter) {
+                pressKey(VK_SPACE);
+            } else if (!backByMenu) {
+                pressKey(VK_BACK);
+            } else {
+                pressKey(VK_APPS);
+                QTest::qWait(500);
+                pressKey(VK_RETURN);
+            }
+        }
     }
     QTest::qWait(automatic ? 1500 : 500); // a second notification of a step would have come by now
 

@@ -7,11 +7,13 @@
 #include "platform/input_query.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
+#include "window/context_menu.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -150,8 +152,13 @@ void EventDriver::fireOnWindow()
     const auto stepped = [&](const QString &what) {
         if (before.nextStep == 70)
             ++runsEnded;
-        holds(rules.afterStep(before, what));
+        if (holds(rules.afterStep(before, what)))
+            ranTo(rules.snapshot());
     };
+    if (roll < 6) {
+        stepBack(before);
+        return;
+    }
     if (roll < 25) {
         const bool on = before.timer;
         log << (on ? u"tick"_s : u"tick (timer off: none comes)"_s);
@@ -195,15 +202,69 @@ void EventDriver::fireOnWindow()
         return;
     }
     switch (i) {
-    case 0: holds(rules.afterStart(false)); break;
+    case 0:
+        shownAfterStep.clear();
+        if (holds(rules.afterStart(false)))
+            ranTo(rules.snapshot());
+        break;
     case 1: stepped(u"Next"_s); break;
     case 2:
         ++runsEnded;
+        shownAfterStep.clear();
         holds(rules.afterStop(before));
         break;
-    case 3: holds(rules.afterStart(true)); break;
+    case 3:
+        shownAfterStep.clear();
+        if (holds(rules.afterStart(true)))
+            ranTo(rules.snapshot());
+        break;
     case 4: holds(rules.afterPause(before)); break;
     }
+}
+
+void EventDriver::ranTo(const Snapshot &now)
+{
+    if (now.nextStep == 0)
+        shownAfterStep.clear(); // the run has ended
+    else
+        shownAfterStep << now;
+}
+
+// Back over the last step, where the run has one after its start: the window as it was right
+// after the step before, by hand, the timer off. Elsewhere the item is greyed and nothing
+// changes.
+void EventDriver::stepBack(const Snapshot &before)
+{
+    ++backs;
+    const bool can = shownAfterStep.size() >= 2;
+    log << (can ? u"step back"_s : u"step back (greyed: none)"_s);
+    if (form.canStepBack() != can) {
+        fail(u"the engine %1 go back a step, where the run has had %2 steps"_s
+                 .arg(can ? u"cannot"_s : u"can"_s).arg(shownAfterStep.size()));
+        return;
+    }
+    busy = true;
+    form.contextMenu->menu()->actions().constFirst()->trigger();
+    busy = false;
+    Snapshot now = rules.snapshot();
+    if (!can) {
+        if (now != before)
+            fail(u"a greyed step back changed the window"_s);
+        return;
+    }
+    shownAfterStep.removeLast();
+    Snapshot expected = shownAfterStep.constLast();
+    if (now.buttons != u"01101" || now.timer || now.autoRun)
+        fail(u"after a step back: buttons %1, timer %2, Auto %3"_s.arg(now.buttons).arg(now.timer).arg(now.autoRun));
+    // What the step undone had changed is shown as before it; x, not shown, is left as it was.
+    for (Snapshot *s : {&now, &expected}) {
+        s->buttons.clear();
+        s->timer = s->autoRun = false;
+        s->x = 0;
+    }
+    if (now != expected)
+        fail(u"a step back to step %1 shows [%2] with the cell %3, not [%4] with %5"_s.arg(expected.nextStep)
+                 .arg(now.screen.join(u" | "_s), now.cell, expected.screen.join(u" | "_s), expected.cell));
 }
 
 void EventDriver::startsStep1(const Snapshot &before)

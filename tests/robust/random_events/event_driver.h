@@ -1,8 +1,8 @@
 #pragma once
 // The driver of the random-event test: a chain of queued calls that fires one random event
-// after another on the real window (a click on any of the five buttons, enabled or not, or a
-// timer tick) and answers the input dialog whenever it is open, checking the window's rules
-// after every event.
+// after another on the real window (a click on any of the five buttons, enabled or not, a
+// timer tick, or a step back through the window's context menu item) and answers the input
+// dialog whenever it is open, checking the window's rules after every event.
 //
 // Clicks go through the window (QTest's QWindow overload), so the modal dialog blocks them
 // as it blocks a user. A click that opens the dialog returns only when step 1 is over, and
@@ -44,7 +44,7 @@ public:
     int fired = 0;
     // What was tried, for the report.
     int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, clicksClosing = 0, ticks = 0, dialogs = 0,
-        accepted = 0, refused = 0, cancelled = 0, longTexts = 0, runsEnded = 0;
+        accepted = 0, refused = 0, cancelled = 0, longTexts = 0, runsEnded = 0, backs = 0;
 
 private:
     void pump();
@@ -59,6 +59,8 @@ private:
     void fireOnWindow();
     void clickThroughWindow(QPushButton *b);
     void startsStep1(const Snapshot &before);
+    void stepBack(const Snapshot &before);
+    void ranTo(const Snapshot &now); // a run began or went a step on: what it shows now
     void answer(QWidget *dialog);
 
     TForm1 &form;
@@ -78,4 +80,8 @@ private:
     bool awaitingOutcome = false;
     std::optional<std::int32_t> pendingValue; // the value of the text just confirmed
     bool pendingCancel = false;               // or the dialog was cancelled: it must come again
+
+    // What the window showed right after each step of the run going on (none between runs),
+    // which a step back must show again.
+    QList<Snapshot> shownAfterStep;
 };
