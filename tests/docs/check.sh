@@ -30,6 +30,10 @@ declare -A elsewhere=(
   [CI]="set to true by CI; nothing in the tree reads it"
   [GetUserPreferredUILanguages]="Windows' function by which Qt reads the display language"
   [translations/if-demo_de.ts]="the catalogue that docs/translating.md's example makes"
+  [dlls/ntdll/unix/process.c]="a file of Wine's source"
+  [server/process.c]="a file of Wine's source"
+  [set_stdio_fd]="a function of Wine's"
+  [exit_group]="Linux's system call that ends a process"
 )
 
 # The tree's files: in a git checkout those that git has or would add (not what it ignores,
