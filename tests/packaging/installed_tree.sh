@@ -14,7 +14,7 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65
 appstream() {
   local command=$1 override=--override=url-homepage-missing=info
   shift
-  appstreamcli validate --no-net "$override" /dev/null 2>&1 | grep -q 'not recognized' && override=
+  [[ $(appstreamcli validate --no-net "$override" /dev/null 2>&1) != *'not recognized'* ]] || override=
   appstreamcli "$command" --no-net ${override:+"$override"} "$@"
 }
 
