@@ -2,7 +2,14 @@
 
 #include "platform/text_to_int.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
+
+QString StepMachine::translated(const char *text)
+{
+    return QCoreApplication::translate("StepMachine", text);
+}
 
 void StepMachine::setButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
 {
@@ -19,7 +26,7 @@ void StepMachine::RunStep()
     case 0:
         HighlightLine(4);
         screenClear();
-        screenAdd(u"Введите x: "_s);
+        screenAdd(QString::fromUtf8(PromptText));
         NextStep = 1;
         break;
 
@@ -29,7 +36,7 @@ void StepMachine::RunStep()
         QString value;
         do {
             asking = true;
-            const DialogResult answer = inputQuery(u"Ввод целого числа"_s, u"Введите x: "_s, value);
+            const DialogResult answer = inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), value);
             // The program is ending, and the window may be gone with it: touch nothing more,
             // not even the flag. A closing window takes no more clicks anyway.
             if (answer == DialogResult::Quitting)
@@ -62,13 +69,13 @@ void StepMachine::RunStep()
 
     case 10:
         HighlightLine(7);
-        screenAdd(u"Это четное число"_s);
+        screenAdd(QString::fromUtf8(EvenText));
         NextStep = 70;
         break;
 
     case 20:
         HighlightLine(9);
-        screenAdd(u"Это нечетное число"_s);
+        screenAdd(QString::fromUtf8(OddText));
         NextStep = 70;
         break;
 
@@ -150,5 +157,5 @@ void StepMachine::bbStopClick(QObject *)
     MarkIdle(Control::z_x);
     for (int i = 0; i < codeLineCount(); ++i)
         setCodeLineColor(i, clBlack);
-    screenAdd(u"Программа закончена..."_s);
+    screenAdd(QString::fromUtf8(DoneText));
 }

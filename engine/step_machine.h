@@ -21,6 +21,20 @@ public:
 
     static constexpr std::int32_t NoValue = -32001;
 
+    // The engine's texts, in the language they are written in: the dialog's caption and prompt
+    // and what the program prints. They reach the window as they are written, and the window
+    // shows them in the language chosen (the catalogue's context "StepMachine"); the listing's
+    // string literals are the same texts.
+    static constexpr char CaptionText[] = QT_TRANSLATE_NOOP("StepMachine", "Ввод целого числа");
+    //: The prompt, printed on the screen before the typed value (keep the blank at its end);
+    //: the listing shows it as write('...').
+    static constexpr char PromptText[] = QT_TRANSLATE_NOOP("StepMachine", "Введите x: ");
+    static constexpr char EvenText[] = QT_TRANSLATE_NOOP("StepMachine", "Это четное число");
+    static constexpr char OddText[] = QT_TRANSLATE_NOOP("StepMachine", "Это нечетное число");
+    static constexpr char DoneText[] = QT_TRANSLATE_NOOP("StepMachine", "Программа закончена...");
+    // One of them in the language chosen.
+    static QString translated(const char *text);
+
     virtual ~StepMachine() = default;
 
     // Run control: the five buttons and the timer tick. None of them uses its sender.
@@ -47,13 +61,15 @@ protected:
     // The listing: its number of lines and the text colour of line index+1.
     virtual int codeLineCount() const = 0;
     virtual void setCodeLineColor(int index, TColor color) = 0;
-    // The screen, line by line.
+    // The screen, line by line. screenAdd is given one of the engine's texts; setScreenLine
+    // the line with the typed text added.
     virtual void screenClear() = 0;
     virtual void screenAdd(const QString &text) = 0;
     virtual int screenCount() const = 0;
     virtual QString screenLine(int index) const = 0;
     virtual void setScreenLine(int index, const QString &text) = 0;
-    // The modal input dialog: on Ok, value becomes the edited text.
+    // The modal input dialog, with the engine's caption and prompt: on Ok, value becomes the
+    // edited text.
     virtual DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "language.h"
 #include "picture.h"
 #include "platform/app_info.h"
 #include "style.h"
@@ -66,6 +67,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     for (int size : app_info::IconSizes)
         icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
     setWindowIcon(icon);
+
+    // The window's language: the first of the system's that the program has, else Russian.
+    // Qt's own catalogues are not loaded: the dialog's OK and Cancel stay as they are.
+    language::setFromSystem();
 
     // The first that asks fontconfig for anything: the faces, once it has read its configuration.
     wait();

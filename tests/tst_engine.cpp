@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The log's line for a dialog shown, less the text in its field.
-const QString Asking = u"dialog "_s + Caption + u'|' + Prompt + u'|';
+const QString Asking = u"dialog "_s + ru::Caption + u'|' + ru::Prompt + u'|';
 
 // Buttons Start, Next, Stop, Auto, Pause.
 const QString IdleRow = u"10010"_s;
@@ -79,7 +79,7 @@ void EngineTest::wholeRunByHand()
     w.bbStartClick();
     QCOMPARE(w.buttonRow(), ByHandRow);
     QCOMPARE(w.highlighted, 4);
-    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
     QCOMPARE(w.NextStep, 1);
     QCOMPARE(w.cell, u"?!"_s);
     QCOMPARE(w.cellMark, 0);
@@ -89,7 +89,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.x_x, x);
     QCOMPARE(w.cell, cell);
     QCOMPARE(w.cellMark, 1);
-    QCOMPARE(w.screen, QStringList{Prompt + typed}); // echoed exactly as typed
+    QCOMPARE(w.screen, QStringList{ru::Prompt + typed}); // echoed exactly as typed
     QCOMPARE(w.prefills, QStringList{QString()});
     QCOMPARE(w.NextStep, 2);
     QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
@@ -105,7 +105,7 @@ void EngineTest::wholeRunByHand()
 
     w.bbNextClick();
     QCOMPARE(w.highlighted, even ? 7 : 9);
-    QCOMPARE(w.screen, (QStringList{Prompt + typed, even ? Even : Odd}));
+    QCOMPARE(w.screen, (QStringList{ru::Prompt + typed, even ? ru::Even : ru::Odd}));
     QCOMPARE(w.lineColors, colorsAfterTest(even)); // the branch colours survive
     QCOMPARE(w.cellMark, -1);
     QCOMPARE(w.NextStep, 70);
@@ -113,7 +113,7 @@ void EngineTest::wholeRunByHand()
 
     w.bbNextClick();
     QCOMPARE(w.highlighted, 0);
-    QCOMPARE(w.screen, (QStringList{Prompt + typed, even ? Even : Odd, Done}));
+    QCOMPARE(w.screen, (QStringList{ru::Prompt + typed, even ? ru::Even : ru::Odd, ru::Done}));
     QCOMPARE(w.lineColors, (std::array<TColor, 10>{})); // all clBlack
     QCOMPARE(w.cell, u"?!"_s);
     QCOMPARE(w.cellMark, 0);
@@ -135,7 +135,7 @@ void EngineTest::automaticRunTickByTick()
     QVERIFY(w.Auto);
     QVERIFY(w.timer);
     QCOMPARE(w.highlighted, 4);
-    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
     QCOMPARE(w.NextStep, 1);
 
     struct Tick { int line; int next; bool timerAfter; };
@@ -151,7 +151,7 @@ void EngineTest::automaticRunTickByTick()
         QCOMPARE(w.buttonRow(), t.timerAfter ? AutoRow : IdleRow);
     }
     // The dialog ran with the timer off.
-    QCOMPARE(w.screen, (QStringList{Prompt + u"5"_s, Odd, Done}));
+    QCOMPARE(w.screen, (QStringList{ru::Prompt + u"5"_s, ru::Odd, ru::Done}));
 }
 
 void EngineTest::inputLoop_data()
@@ -199,7 +199,7 @@ void EngineTest::inputLoop()
     QVERIFY(w.answers.isEmpty());
     QCOMPARE(w.x_x, x);
     QCOMPARE(w.cell, QString::number(x));
-    QCOMPARE(w.screen, QStringList{Prompt + echo});
+    QCOMPARE(w.screen, QStringList{ru::Prompt + echo});
     QVERIFY(w.log.contains(Asking));
 }
 
@@ -211,10 +211,10 @@ void EngineTest::stopFromEveryStep_data()
 
     for (bool automatic : {false, true}) {
         const char *mode = automatic ? "automatic" : "by hand";
-        QTest::addRow("%s, after step 0", mode) << 0 << automatic << QStringList{Prompt};
-        QTest::addRow("%s, after step 1", mode) << 1 << automatic << QStringList{Prompt + u"6"_s};
-        QTest::addRow("%s, after step 2", mode) << 2 << automatic << QStringList{Prompt + u"6"_s};
-        QTest::addRow("%s, after step 10", mode) << 3 << automatic << QStringList{Prompt + u"6"_s, Even};
+        QTest::addRow("%s, after step 0", mode) << 0 << automatic << QStringList{ru::Prompt};
+        QTest::addRow("%s, after step 1", mode) << 1 << automatic << QStringList{ru::Prompt + u"6"_s};
+        QTest::addRow("%s, after step 2", mode) << 2 << automatic << QStringList{ru::Prompt + u"6"_s};
+        QTest::addRow("%s, after step 10", mode) << 3 << automatic << QStringList{ru::Prompt + u"6"_s, ru::Even};
     }
 }
 
@@ -239,7 +239,7 @@ void EngineTest::stopFromEveryStep()
     QCOMPARE(w.timer, automatic);
 
     w.bbStopClick();
-    QCOMPARE(w.screen, screenBeforeStop + QStringList{Done}); // not cleared
+    QCOMPARE(w.screen, screenBeforeStop + QStringList{ru::Done}); // not cleared
     QCOMPARE(w.buttonRow(), IdleRow);
     QCOMPARE(w.highlighted, 0);
     QCOMPARE(w.cell, u"?!"_s);
@@ -252,7 +252,7 @@ void EngineTest::stopFromEveryStep()
 
     // The next run starts afresh: step 0 clears the screen.
     w.bbStartClick();
-    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
 }
 
 void EngineTest::pauseBothWays()
@@ -283,7 +283,7 @@ void EngineTest::nextAtStep70PerformsStop()
     w.log.clear();
     w.bbNextClick();
     QCOMPARE(w.log.first(), u"timer off"_s);
-    QCOMPARE(w.log.last(), u"add "_s + Done);
+    QCOMPARE(w.log.last(), u"add "_s + ru::Done);
     QCOMPARE(w.buttonRow(), IdleRow);
     QCOMPARE(w.NextStep, 0);
 }
@@ -306,13 +306,13 @@ void EngineTest::orderWithinSteps()
     RecordingWindow w;
     w.answers = {u"ok:x"_s, u"ok:8"_s};
     w.bbAutoClick();
-    QCOMPARE(w.log, (QStringList{u"highlight 4"_s, u"clear"_s, u"add "_s + Prompt,
+    QCOMPARE(w.log, (QStringList{u"highlight 4"_s, u"clear"_s, u"add "_s + ru::Prompt,
                                  u"timer on"_s, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
     QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, Asking, Asking + u"x"_s, u"cell 8 written"_s,
-                                 u"line 0 = "_s + Prompt + u"8"_s, u"timer on"_s}));
+                                 u"line 0 = "_s + ru::Prompt + u"8"_s, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
@@ -322,14 +322,14 @@ void EngineTest::orderWithinSteps()
 
     w.log.clear();
     w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 7"_s, u"add "_s + Even, u"timer on"_s}));
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 7"_s, u"add "_s + ru::Even, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
     QStringList stop{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"cell ?!"_s, u"idle"_s};
     for (int i = 0; i < 10; ++i)
         stop << u"color %1 000000"_s.arg(i);
-    stop << u"add "_s + Done;
+    stop << u"add "_s + ru::Done;
     QCOMPARE(w.log, stop);
 }
 
@@ -342,7 +342,7 @@ void EngineTest::quittingDuringDialogLeavesWindowAlone()
     QCOMPARE(w.prefills.size(), 2);
     QCOMPARE(w.log.last(), Asking + u"nope"_s); // nothing after it
     QCOMPARE(w.cell, u"?!"_s);
-    QCOMPARE(w.screen, QStringList{Prompt});
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
     QVERIFY(!w.timer);
 }
 

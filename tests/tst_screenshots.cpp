@@ -1,8 +1,12 @@
 // The window on a real X server: screenshots of the start, of the test of x for an even and an
 // odd number, and of the open dialog, each equal to its reference picture (support/
-// reference_picture.h) and written to the build's screenshots folder for review.
+// reference_picture.h) and written to the build's screenshots folder for review. ctest runs it
+// in several locales: the window is in the language that the locale asks for, and its pictures
+// are <name>.png in Russian, <name>-<language>.png in another language.
 
+#include "platform/language.h"
 #include "support/dialog_driver.h"
+#include "support/program_texts.h"
 #include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
@@ -30,6 +34,8 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(SCREENSHOT_DIR)));
         // The text cursor of the dialog's field stays drawn, whenever the screenshot is taken.
         QApplication::setCursorFlashTime(0);
+        // The language was chosen at start, from the locale the test runs in.
+        QCOMPARE(language::current(), ExpectedLanguage);
     }
 
     void init()
@@ -46,7 +52,7 @@ private slots:
         QCOMPARE(form->windowHandle()->geometry().size(), QSize(906, 541));
         QCOMPARE(form->windowHandle()->minimumSize(), QSize(906, 541));
         QCOMPARE(form->windowHandle()->maximumSize(), QSize(906, 541));
-        IFDEMO_COMPARE_REFERENCE(shoot(), u"start"_s);
+        IFDEMO_COMPARE_REFERENCE(shoot(), pictureName(u"start"_s));
     }
 
     void testOfX_data()
@@ -73,7 +79,7 @@ private slots:
         // The highlight on line 6 is painted: yellow at the right end of its row.
         const QPoint row6 = form->ACodeString[5]->mapTo(form.get(), QPoint(form->ACodeString[5]->width() - 3, 3));
         QCOMPARE(shot.pixelColor(row6 * shot.devicePixelRatio()), QColor(255, 255, 0));
-        IFDEMO_COMPARE_REFERENCE(shot, name);
+        IFDEMO_COMPARE_REFERENCE(shot, pictureName(name));
     }
 
     void dialogOpen()
@@ -94,10 +100,15 @@ private slots:
         QVERIFY(driver.done());
         QVERIFY(!shot.isNull());
         QVERIFY(dialogSize.width() > 150);
-        IFDEMO_COMPARE_REFERENCE(shot, u"dialog"_s);
+        IFDEMO_COMPARE_REFERENCE(shot, pictureName(u"dialog"_s));
     }
 
 private:
+    static QString pictureName(const QString &name)
+    {
+        return ExpectedLanguage == language::Source ? name : name + u'-' + ExpectedLanguage;
+    }
+
     // What the X server shows where the window is, dialogs on top included.
     QImage shoot()
     {

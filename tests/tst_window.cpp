@@ -2,6 +2,7 @@
 // real clicks and the real modal dialog, colours as painted, focus, the copy tab, fonts and
 // what a screen reader reads and is told at each step of a keyboard run.
 
+#include "platform/language.h"
 #include "support/dialog_driver.h"
 #include "support/program_texts.h"
 #include "support/widget_test_main.h"
@@ -10,14 +11,17 @@
 #include "platform/timer.h"
 #include "window/Unit1.h"
 #include "window/announcer.h"
+#include "window/context_menu.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -135,6 +139,47 @@ private:
     const TForm1 &form;
 };
 
+// Every text the window shows or gives a screen reader, in the order of its widgets; but the
+// last announcement, said already in the language of its moment.
+QStringList textsOf(const TForm1 &f)
+{
+    QStringList texts{f.windowTitle()};
+    for (int i = 0; i < f.PageControl1->tabBar()->count(); ++i)
+        texts << f.PageControl1->tabBar()->tabText(i);
+    for (const QWidget *w : f.findChildren<QWidget *>()) {
+        if (w == f.announcer)
+            continue;
+        if (auto *label = qobject_cast<const QLabel *>(w))
+            texts << label->text();
+        if (auto *editor = qobject_cast<const QPlainTextEdit *>(w))
+            texts << editor->toPlainText();
+        texts << w->accessibleName() << w->accessibleDescription();
+    }
+    return texts;
+}
+
+// Presses the buttons of a run by hand: Start, then Next `steps` times (the dialog answered).
+void stepByHand(TForm1 &f, int steps, const QString &typed)
+{
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    for (int i = 0; i < steps; ++i) {
+        DialogDriver driver({typed});
+        QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    }
+}
+
+// Sets the language, and lets the window take the change (Qt posts it).
+void setLanguage(const QString &name)
+{
+    language::set(name);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -171,6 +216,12 @@ private slots:
     void keyboardRunHeard_data();
     void keyboardRunHeard();
     void clickDuringStep1SaysNothing();
+    void languageFromSystem_data();
+    void languageFromSystem();
+    void switchMidRun_data();
+    void switchMidRun();
+    void contextMenu_data();
+    void contextMenu();
 
 private:
     std::unique_ptr<Form> form;
@@ -245,8 +296,8 @@ void WindowTest::windowIsFixedAndTitled()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form->PageControl1->currentIndex(), 0);
-    QCOMPARE(form->PageControl1->tabBar()->tabText(0), u"Демонстрация"_s);
-    QCOMPARE(form->PageControl1->tabBar()->tabText(1), u"Скопировать текст программы"_s);
+    QCOMPARE(form->PageControl1->tabBar()->tabText(0), Tabs[0]);
+    QCOMPARE(form->PageControl1->tabBar()->tabText(1), Tabs[1]);
     // The frame, title bar included, centred on the screen's free area (where the platform
     // draws no frame, the client area is the frame).
     const QRect frame = form->frameGeometry();
@@ -261,7 +312,7 @@ void WindowTest::creditIsWhole()
     // Designed 180 px wide at 715,25, anchored right and bottom: where the face needs more
     // room for the caption, the label grows to the left only; where it fits, it stays.
     QLabel *credit = form->Label9;
-    QCOMPARE(credit->text(), u"Пошаговое исполнение программы"_s);
+    QCOMPARE(credit->text(), Credit);
     const int needed = credit->sizeHint().width();
     const int width = qMax(180, needed);
     QCOMPARE(credit->geometry(), QRect(715 + 180 - width, 25, width, 13));
@@ -310,11 +361,11 @@ void WindowTest::startState()
     QCOMPARE(form->Timer1->interval(), 1000);
     QCOMPARE(form->NextStep, 0);
     QVERIFY(!form->Auto);
-    QCOMPARE(form->Label4->text(), u"Задание: определить является ли число четным."_s);
+    QCOMPARE(form->Label4->text(), Task);
     for (QLabel *l : {form->Label3, form->Label2, form->Label8})
         QVERIFY(!l->isEnabled());
-    QCOMPARE(form->Label3->text(), u"Память:"_s);
-    QCOMPARE(form->Label8->text(), u"Экран:"_s);
+    QCOMPARE(form->Label3->text(), Memory);
+    QCOMPARE(form->Label8->text(), ScreenHeading);
     QCOMPARE(form->Label2->text(), u"X:"_s);
     QCOMPARE(background(form->mOut->viewport()), QColor(0xFF, 0xFB, 0xF0));
     // The button pictures are there, keyed transparent at the bottom-left.
@@ -710,8 +761,8 @@ void WindowTest::screenReader()
     QCOMPARE(numbers.size(), 10);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(text(form->ACodeString[i]), ProgramText[i]);
-        QCOMPARE(text(form->ACodeString[i], QAccessible::Description), u"Строка %1"_s.arg(i + 1));
-        QCOMPARE(text(numbers[i], QAccessible::Description), u"Номер строки"_s);
+        QCOMPARE(text(form->ACodeString[i], QAccessible::Description), lineDescription(i + 1, false));
+        QCOMPARE(text(numbers[i], QAccessible::Description), NumberDescription);
     }
     QCOMPARE(text(form->z_x->caption()), u"?!"_s);
     QCOMPARE(text(form->bbNext), u"Next"_s);
@@ -724,7 +775,7 @@ void WindowTest::screenReader()
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
     }
     QCOMPARE(text(form->z_x->caption()), u"7"_s);
-    QVERIFY(text(form->ACodeString[4], QAccessible::Description).contains(u"выполняется"_s));
+    QCOMPARE(text(form->ACodeString[4], QAccessible::Description), lineDescription(5, true));
     QVERIFY(!QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);
     QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(form->mOut);
     QVERIFY(screen && screen->textInterface());
@@ -852,6 +903,148 @@ void WindowTest::clickDuringStep1SaysNothing()
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.done());
     QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
+}
+
+void WindowTest::languageFromSystem_data()
+{
+    // What QLocale::system().uiLanguages() gives, in order, for the system's settings.
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("C or C.UTF-8 names no language") << QStringList{u"C"_s} << u"ru"_s;
+    QTest::newRow("none at all") << QStringList() << u"ru"_s;
+    QTest::newRow("ru_RU.UTF-8") << QStringList{u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s} << u"ru"_s;
+    QTest::newRow("de_DE.UTF-8: none the program has")
+        << QStringList{u"de-DE"_s, u"de-Latn-DE"_s, u"de"_s} << u"ru"_s;
+    QTest::newRow("LANGUAGE=de:en: the first it has")
+        << QStringList{u"de"_s, u"de-Latn-DE"_s, u"de-DE"_s, u"en"_s, u"en-Latn-US"_s, u"en-US"_s} << u"en"_s;
+    QTest::newRow("LC_ALL=en_GB.UTF-8: a country's English") << QStringList{u"en-GB"_s, u"en-Latn-GB"_s} << u"en"_s;
+    QTest::newRow("LANGUAGE=uk:ru: Russian after one it has not")
+        << QStringList{u"uk"_s, u"uk-Cyrl-UA"_s, u"uk-UA"_s, u"ru"_s, u"ru-Cyrl-RU"_s, u"ru-RU"_s} << u"ru"_s;
+    QTest::newRow("English before Russian") << QStringList{u"en-US"_s, u"ru-RU"_s} << u"en"_s;
+    QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << u"ru"_s;
+}
+
+void WindowTest::languageFromSystem()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    // Russian first, in which the texts are written, then the catalogues (a third may come).
+    const QStringList available = language::available();
+    QCOMPARE(available.value(0), u"ru"_s);
+    QVERIFY(available.contains(u"en"_s));
+    QCOMPARE(language::choose(uiLanguages, available), chosen);
+}
+
+void WindowTest::switchMidRun_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("at the start") << 0 << u"4"_s << false;
+    QTest::newRow("after write") << 1 << u"4"_s << false;
+    QTest::newRow("after readln, the text as typed") << 2 << u" +$1e"_s << false;
+    QTest::newRow("after the test, odd") << 3 << u"-3"_s << false;
+    QTest::newRow("after writeln, even") << 4 << u"4"_s << false;
+    QTest::newRow("at the end") << 5 << u"-3"_s << false;
+    QTest::newRow("stopped after write") << 1 << u"4"_s << true;
+}
+
+void WindowTest::switchMidRun()
+{
+    // A run switched to the other language at any moment shows what a run made in that language
+    // from the start shows at the same moment, and back again.
+    QFETCH(int, steps);
+    QFETCH(QString, typed);
+    QFETCH(bool, stopped);
+    const QString started = language::current();
+    const auto run = [&](const QString &from) {
+        setLanguage(from);
+        auto f = std::make_unique<TForm1>();
+        f->show();
+        stepByHand(*f, steps, typed);
+        if (stopped)
+            QTest::mouseClick(f->bbStop, Qt::LeftButton);
+        return f;
+    };
+    std::map<QString, QStringList> fromStart;
+    for (const QString &name : {u"ru"_s, u"en"_s})
+        fromStart[name] = textsOf(*run(name));
+    for (const QString &text : fromStart[u"en"_s])
+        QVERIFY2(!hasCyrillic(text), qPrintable(u"still Russian in English: "_s + text));
+    QVERIFY(fromStart[u"en"_s] != fromStart[u"ru"_s]);
+
+    for (const auto &[from, to] : {std::pair{u"ru"_s, u"en"_s}, std::pair{u"en"_s, u"ru"_s}}) {
+        const std::unique_ptr<TForm1> f = run(from);
+        setLanguage(to);
+        QCOMPARE(textsOf(*f), fromStart[to]);
+        setLanguage(from);
+        QCOMPARE(textsOf(*f), fromStart[from]);
+    }
+    setLanguage(started);
+}
+
+void WindowTest::contextMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("editor"); // the editor's own items come first
+    QTest::newRow("right click on the listing") << u"right click"_s << u"bbStart"_s << false;
+    QTest::newRow("the Menu key on a button") << u"menu key"_s << u"bbStart"_s << false;
+    QTest::newRow("Shift+F10 on a button") << u"shift+f10"_s << u"bbAuto"_s << false;
+    QTest::newRow("Shift+F10 on the screen") << u"shift+f10"_s << u"mOut"_s << true;
+    QTest::newRow("the Menu key on the screen") << u"menu key"_s << u"mOut"_s << true;
+}
+
+void WindowTest::contextMenu()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, focus);
+    QFETCH(bool, editor);
+    const QString started = language::current();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->findChild<QWidget *>(focus)->setFocus();
+    QWindow *window = form->windowHandle();
+    if (how == u"right click")
+        QTest::mouseClick(window, Qt::RightButton, {}, form->ACodeString[2]->mapTo(form.get(), QPoint(5, 5)));
+    else if (how == u"menu key") {
+        // The platform turns the Menu key into a keyboard request for a context menu (X11's and
+        // Windows' do; the offscreen one has no keyboard of its own): the window hands it on to
+        // the focused control.
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(window, &request);
+    }
+    else
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = form->contextMenu->menu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+
+    // Each language by its own name, the one shown checked.
+    QStringList items, checked;
+    for (QAction *action : menu->actions())
+        if (action->isCheckable()) {
+            items << action->text();
+            if (action->isChecked())
+                checked << action->text();
+        }
+    QCOMPARE(items.mid(0, 2), (QStringList{u"Русский"_s, u"English"_s}));
+    QCOMPARE(checked, QStringList{started == u"en" ? u"English"_s : u"Русский"_s});
+    QCOMPARE(!menu->actions().first()->isCheckable(), editor);
+
+    // The other one, chosen, shows at once.
+    const QString other = started == u"en" ? u"ru"_s : u"en"_s;
+    const QString otherName = other == u"en" ? u"English"_s : u"Русский"_s;
+    const QList<QAction *> actions = menu->actions();
+    const auto choice = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->text() == otherName; });
+    QVERIFY(choice != actions.end());
+    (*choice)->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(language::current(), other);
+    QCOMPARE(form->windowTitle(), other == u"en" ? en::Title : ru::Title);
+    setLanguage(started);
+    QCOMPARE(form->windowTitle(), Title);
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "context_menu.h"
 #include "layout.h"
 #include "listing.h"
 #include "look.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWindow>
@@ -45,6 +47,12 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRec
     return label;
 }
 
+// One of the engine's texts, which it hands over as they are written, in the language chosen.
+QString inLanguage(const QString &engineText)
+{
+    return StepMachine::translated(engineText.toUtf8().constData());
+}
+
 Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bevel bevel = Panel::Bevel::Raised)
 {
     auto *panel = new Panel(parent, bevel);
@@ -60,7 +68,6 @@ TForm1::TForm1(QWidget *parent)
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Условный оператор. Четное ли число?"_s);
     setFont(pixelFont(u"Tahoma"_s, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
@@ -69,8 +76,9 @@ TForm1::TForm1(QWidget *parent)
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
     PageControl1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
-    TabSheet1 = PageControl1->addPage(u"Демонстрация"_s, u"Демонстрация"_s);
-    TabSheet2 = PageControl1->addPage(u"Скопировать текст программы"_s, u"TabSheet2"_s);
+    // Named after the first tab's caption as the window was designed, whatever the language.
+    TabSheet1 = PageControl1->addPage({}, u"Демонстрация"_s);
+    TabSheet2 = PageControl1->addPage({}, u"TabSheet2"_s);
     // An editor's constructor lays out an empty document of its own in the application's
     // font before the editor takes its face, so the toolkit would load the default face for
     // nothing the window shows (the input dialog loads it when it comes). While the tabs are
@@ -87,6 +95,7 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
+    contextMenu = new ContextMenu(this);
 
     setTabOrder(mOut, bbStart);
     setTabOrder(bbStart, bbNext);
@@ -106,6 +115,40 @@ TForm1::TForm1(QWidget *parent)
     }
 
     FormCreate(this);
+    retranslate();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate()
+{
+    setWindowTitle(tr("Условный оператор. Четное ли число?"));
+    PageControl1->tabBar()->setTabText(0, tr("Демонстрация"));
+    PageControl1->tabBar()->setTabText(1, tr("Скопировать текст программы"));
+    Label4->setText(tr("Задание: определить является ли число четным."));
+    Label3->setText(tr("Память:"));
+    Label8->setText(tr("Экран:"));
+    z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
+    mOut->setAccessibleName(tr("Экран"));
+
+    Label9->setText(tr("Пошаговое исполнение программы"));
+    // Anchored right and bottom: where the text is wider than designed (Windows' font engines
+    // make Tahoma 11 wider than Linux does; another language's words), it grows to the left.
+    const QRect credit(715, 25, 180, 13);
+    const int needed = Label9->sizeHint().width();
+    Label9->setGeometry(needed > credit.width() ? credit.adjusted(credit.width() - needed, 0, 0, 0) : credit);
+
+    // The program's text in the copy tab and the listing, its string literals translated.
+    const QStringList lines = programText();
+    if (const QString text = lines.join(u'\n'); Memo1->toPlainText() != text)
+        Memo1->setPlainText(text);
+    retranslateListing(ACodeString, NPanel, lines, performed);
+    showScreen();
 }
 
 void TForm1::createDemonstrationTab()
@@ -113,7 +156,7 @@ void TForm1::createDemonstrationTab()
     QWidget *page = TabSheet1;
 
     Panel7 = newPanel(page, u"Panel7"_s, {0, 0, 898, 27});
-    Label4 = newLabel(Panel7, u"Label4"_s, u"Задание: определить является ли число четным."_s, {1, 1, 896, 25});
+    Label4 = newLabel(Panel7, u"Label4"_s, {}, {1, 1, 896, 25});
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Panel8 = newPanel(page, u"Panel8"_s, {0, 27, 481, 444});
@@ -124,7 +167,7 @@ void TForm1::createDemonstrationTab()
         setBackground(p, clWhite);
 
     Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
-    Label3 = newLabel(Panel2, u"Label3"_s, u"Память:"_s, {4, 2, 411, 23});
+    Label3 = newLabel(Panel2, u"Label3"_s, {}, {4, 2, 411, 23});
     Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
     Label2->setFont(pixelFont(u"Tahoma"_s, 24, true));
     alignBaseline(Label2);
@@ -136,10 +179,9 @@ void TForm1::createDemonstrationTab()
     setBackground(z_x, clInfoBk);
     z_x->setShrinkCaptionToFit(true);
     z_x->setCaption(u"?!"_s);
-    z_x->caption()->setAccessibleDescription(u"Ячейка памяти переменной x"_s);
 
     Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
-    Label8 = newLabel(Panel5, u"Label8"_s, u"Экран:"_s, {3, 1, 411, 23});
+    Label8 = newLabel(Panel5, u"Label8"_s, {}, {3, 1, 411, 23});
     for (QLabel *heading : {Label3, Label8}) {
         heading->setFont(pixelFont(u"Tahoma"_s, 19));
         setColor(heading, QPalette::WindowText, clSilver);
@@ -162,7 +204,6 @@ void TForm1::createDemonstrationTab()
     mOut->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mOut->setAccessibleName(u"Экран"_s);
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
     bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
@@ -176,11 +217,7 @@ void TForm1::createDemonstrationTab()
     connect(bbAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbAutoClick, bbAuto); });
     connect(bbPauseAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbPauseAutoClick, bbPauseAuto); });
 
-    Label9 = newLabel(Panel6, u"Label9"_s, u"Пошаговое исполнение программы"_s, {715, 25, 180, 13});
-    // Anchored right and bottom: where the face measures the credit wider than designed
-    // (Windows' font engines make Tahoma 11 wider than Linux does), it grows to the left.
-    if (const int needed = Label9->sizeHint().width(); needed > Label9->width())
-        Label9->setGeometry(Label9->geometry().adjusted(Label9->width() - needed, 0, 0, 0));
+    Label9 = newLabel(Panel6, u"Label9"_s, {}, {715, 25, 180, 13}); // its text: retranslate()
 }
 
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
@@ -211,7 +248,7 @@ void TForm1::createCopyTab()
     // The text, then the face, last: an editor lays out a one-line document at once when its
     // font or wrapping changes, a longer one only once it is shown. So nothing of the copy
     // tab is laid out, nor its face loaded, until someone opens it.
-    Memo1->setPlainText(programText.join(u'\n'));
+    Memo1->setPlainText(programText().join(u'\n'));
     Memo1->setFont(pixelFont(u"Tahoma"_s, 24));
 }
 
@@ -229,6 +266,7 @@ void TForm1::FormCreate(QObject *)
 
 void TForm1::HighlightLine(int n)
 {
+    performed = n >= 1 && n <= ACodeString.size() ? n : 0;
     for (int i = 0; i < ACodeString.size(); ++i) {
         const bool on = i == n - 1;
         setBackground(ACodeString[i], on ? clYellow : clWhite);
@@ -238,7 +276,7 @@ void TForm1::HighlightLine(int n)
             ACodeString[i]->setAccessibleDescription(description);
     }
     if (n >= 1 && n <= ACodeString.size())
-        tell(u"Строка %1: %2"_s.arg(n).arg(ACodeString[n - 1]->text().trimmed()));
+        tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 
 Panel *TForm1::widgetOf(Control control) const
@@ -252,7 +290,7 @@ void TForm1::SetControlText(Control control, const QString &text, bool mark)
     widgetOf(control)->setCaption(text);
     if (mark) {
         MarkWritten(control);
-        tell(u"Записано x = %1"_s.arg(text));
+        tell(tr("Записано x = %1").arg(text));
     }
 }
 
@@ -261,7 +299,7 @@ void TForm1::MarkCell(Control control, int state)
     switch (state) {
     case -1:
         setBackground(widgetOf(control), 0x80C2FF);
-        tell(u"Читается x = %1"_s.arg(x_x));
+        tell(tr("Читается x = %1").arg(x_x));
         break;
     case 0: setBackground(widgetOf(control), clInfoBk); break;
     case 1: setBackground(widgetOf(control), clYellow); break;
@@ -278,17 +316,32 @@ void TForm1::setCodeLineColor(int index, TColor color)
 
 void TForm1::screenClear()
 {
+    printed.clear();
     mOut->clear();
 }
 
 void TForm1::screenAdd(const QString &text)
 {
-    tell(u"Экран: %1"_s.arg(text));
+    printed.append({text, {}});
+    const QString shown = inLanguage(text);
+    tell(tr("Экран: %1").arg(shown));
     if (mOut->document()->isEmpty())
-        mOut->setPlainText(text);
+        mOut->setPlainText(shown);
     else
-        mOut->appendPlainText(text);
+        mOut->appendPlainText(shown);
     showScreenEnd();
+}
+
+void TForm1::showScreen()
+{
+    // The lines as they would have been printed in the language chosen, what was typed as typed.
+    QStringList lines;
+    for (const Printed &line : std::as_const(printed))
+        lines << (line.text.isEmpty() ? QString() : inLanguage(line.text)) + line.typed;
+    if (const QString text = lines.join(u'\n'); mOut->toPlainText() != text) {
+        mOut->setPlainText(text);
+        showScreenEnd();
+    }
 }
 
 void TForm1::showScreenEnd()
@@ -317,7 +370,14 @@ void TForm1::setScreenLine(int index, const QString &text)
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(text);
     showScreenEnd(); // a long echo wraps over several display lines
-    tell(u"Экран: %1"_s.arg(text.startsWith(old) ? text.mid(old.size()) : text)); // what was added
+    const QString added = text.startsWith(old) ? text.mid(old.size()) : text;
+    if (index < printed.size()) {
+        if (text.startsWith(old))
+            printed[index].typed += added;
+        else
+            printed[index] = {{}, text};
+    }
+    tell(tr("Экран: %1").arg(added));
 }
 
 StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
@@ -325,7 +385,7 @@ StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QStri
     // The step's highlight shows now, not only once the dialog has been built and shown.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     const QPointer<TForm1> self(this);
-    const bool ok = InputQuery(this, caption, prompt, value);
+    const bool ok = InputQuery(this, inLanguage(caption), inLanguage(prompt), value);
     if (!self || closing) // once quitting, every dialog would return at once
         return DialogResult::Quitting;
     return ok ? DialogResult::Ok : DialogResult::Cancel;
@@ -378,8 +438,8 @@ void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
         return;
     // The test of x (step 2) has chosen its branch: the step it goes on with says which.
     if (step == 2 && (NextStep == 10 || NextStep == 20))
-        tell(NextStep == 10 ? u"Условие истинно, будет выполнена ветвь then"_s
-                            : u"Условие ложно, будет выполнена ветвь else"_s);
+        tell(NextStep == 10 ? tr("Условие истинно, будет выполнена ветвь then")
+                            : tr("Условие ложно, будет выполнена ветвь else"));
     if (--handling == 0)
         settle();
 }

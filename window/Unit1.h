@@ -17,6 +17,7 @@
 #include <memory>
 
 class Announcer;
+class ContextMenu;
 class PageControl;
 class Panel;
 class QLabel;
@@ -58,6 +59,7 @@ public:
     QPlainTextEdit *Memo1;
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
+    ContextMenu *contextMenu;
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
@@ -66,6 +68,7 @@ public:
     static constexpr int CodeRowHeight = 29;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -93,6 +96,9 @@ private:
     void FormCreate(QObject *Sender);
 
     void createDemonstrationTab();
+    // Every text of the window in the language chosen, the screen's printed lines included.
+    void retranslate();
+    void showScreen();
     void createCopyTab();
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
                               const layout::Place &place);
@@ -105,6 +111,15 @@ private:
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void settle();
     void tell(const QString &text) { feedback->tell(text); }
+
+    // The screen's lines as the program printed them: the engine's text (as it is written, or
+    // empty) and what the learner typed after it, so that they can be shown in any language.
+    struct Printed {
+        QString text;
+        QString typed;
+    };
+    QList<Printed> printed;
+    int performed = 0; // the line highlighted, 0 for none
 
     std::unique_ptr<StepFeedback> feedback;
     bool closing = false; // set once the window is closing: no dialog may be asked again

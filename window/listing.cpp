@@ -2,11 +2,21 @@
 
 #include "look.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextBlock>
 #include <QTextDocument>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString numberDescription()
+{
+    return QCoreApplication::translate("Listing", "Номер строки");
+}
+
+} // namespace
 
 QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWidget *numberPanel, int rowHeight)
 {
@@ -31,12 +41,29 @@ QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWid
         setBackground(N, clWhite);
         N->setGeometry(0, i * rowHeight, numberPanel->width(), rowHeight);
         alignBaseline(N);
-        N->setAccessibleDescription(u"Номер строки"_s);
+        N->setAccessibleDescription(numberDescription());
     }
     return rows;
 }
 
+void retranslateListing(const QList<QLabel *> &rows, QWidget *numberPanel, const QStringList &lines, int performed)
+{
+    for (int i = 0; i < rows.size() && i < lines.size(); ++i) {
+        if (rows[i]->text() != lines[i])
+            rows[i]->setText(lines[i]);
+        // Only what changes: each change is an event that a screen reader must take in.
+        if (const QString description = lineDescription(i + 1, i + 1 == performed);
+            rows[i]->accessibleDescription() != description)
+            rows[i]->setAccessibleDescription(description);
+    }
+    const QString description = numberDescription();
+    for (QLabel *number : numberPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (number->accessibleDescription() != description)
+            number->setAccessibleDescription(description);
+}
+
 QString lineDescription(int n, bool performed)
 {
-    return performed ? u"Строка %1, выполняется"_s.arg(n) : u"Строка %1"_s.arg(n);
+    return performed ? QCoreApplication::translate("Listing", "Строка %1, выполняется").arg(n)
+                     : QCoreApplication::translate("Listing", "Строка %1").arg(n);
 }

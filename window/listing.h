@@ -13,5 +13,9 @@ class QWidget;
 // pixels high, all in white, black on the lines and light grey on the numbers.
 QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWidget *numberPanel, int rowHeight);
 
+// The rows' texts and what a screen reader reads of them, in the language chosen: lines are the
+// program's lines, and row performed-1 the one performed (0 for none).
+void retranslateListing(const QList<QLabel *> &rows, QWidget *numberPanel, const QStringList &lines, int performed);
+
 // What a screen reader reads of line n (from 1), while it is performed or otherwise.
 QString lineDescription(int n, bool performed);

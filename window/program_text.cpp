@@ -1,16 +1,22 @@
 #include "program_text.h"
 
+#include "engine/step_machine.h"
+
 using namespace Qt::StringLiterals;
 
-const QStringList programText = {
-    u"program lab;"_s,
-    u"var x: integer;"_s,
-    u"begin"_s,
-    u"  write('Введите x: ');"_s,
-    u"  readln(x);"_s,
-    u"  if x mod 2 = 0 then"_s,
-    u"    writeln('Это четное число')"_s,
-    u"  else "_s,
-    u"    writeln('Это нечетное число');"_s,
-    u"end."_s,
-};
+QStringList programText()
+{
+    const auto text = StepMachine::translated;
+    return {
+        u"program lab;"_s,
+        u"var x: integer;"_s,
+        u"begin"_s,
+        u"  write('%1');"_s.arg(text(StepMachine::PromptText)),
+        u"  readln(x);"_s,
+        u"  if x mod 2 = 0 then"_s,
+        u"    writeln('%1')"_s.arg(text(StepMachine::EvenText)),
+        u"  else "_s,
+        u"    writeln('%1');"_s.arg(text(StepMachine::OddText)),
+        u"end."_s,
+    };
+}

@@ -1,11 +1,15 @@
 #pragma once
 // The program's own texts, exact to the blank, as the tests expect to see them: the window's
 // title, the input dialog's caption and prompt, what the screen prints, the ten lines of
-// the demonstrated program, and what a screen reader is told after each step.
+// the demonstrated program, and what a screen reader is told after each step; in Russian
+// (ru::) and in English (en::). The names outside them are those of the language that the
+// test expects the window in: IFDEMO_LANGUAGE, which ctest sets with each test's locale
+// (tests/CMakeLists.txt), Russian where it is not set.
 
 #include <QString>
 #include <QStringList>
 
+namespace ru {
 inline const QString Title = QStringLiteral("Условный оператор. Четное ли число?");
 inline const QString Caption = QStringLiteral("Ввод целого числа");
 inline const QString Prompt = QStringLiteral("Введите x: ");
@@ -26,6 +30,20 @@ inline const QStringList ProgramText = {
     QStringLiteral("end."),
 };
 
+// The window's captions and what a screen reader reads of its controls.
+inline const QStringList Tabs = {QStringLiteral("Демонстрация"), QStringLiteral("Скопировать текст программы")};
+inline const QString Task = QStringLiteral("Задание: определить является ли число четным.");
+inline const QString Memory = QStringLiteral("Память:");
+inline const QString ScreenHeading = QStringLiteral("Экран:");
+inline const QString Credit = QStringLiteral("Пошаговое исполнение программы");
+inline const QString ScreenName = QStringLiteral("Экран");
+inline const QString CellDescription = QStringLiteral("Ячейка памяти переменной x");
+inline const QString NumberDescription = QStringLiteral("Номер строки");
+inline QString lineDescription(int n, bool performed)
+{
+    return (performed ? QStringLiteral("Строка %1, выполняется") : QStringLiteral("Строка %1")).arg(n);
+}
+
 // What a screen reader is told after each step of a run: the line performed, x written or
 // read, the branch taken, what the screen prints.
 namespace Told {
@@ -43,4 +61,95 @@ inline QString test(const QString &value, bool even)
 inline const QString WriteEven = QStringLiteral("Строка 7: writeln('Это четное число'). Экран: Это четное число");
 inline const QString WriteOdd = QStringLiteral("Строка 9: writeln('Это нечетное число'); Экран: Это нечетное число");
 inline const QString End = QStringLiteral("Экран: Программа закончена...");
+} // namespace Told
+} // namespace ru
+
+namespace en {
+inline const QString Title = QStringLiteral("The if statement. Is the number even?");
+inline const QString Caption = QStringLiteral("Enter an integer");
+inline const QString Prompt = QStringLiteral("Enter x: ");
+inline const QString Even = QStringLiteral("This number is even");
+inline const QString Odd = QStringLiteral("This number is odd");
+inline const QString Done = QStringLiteral("The program ended...");
+
+inline const QStringList ProgramText = {
+    QStringLiteral("program lab;"),
+    QStringLiteral("var x: integer;"),
+    QStringLiteral("begin"),
+    QStringLiteral("  write('Enter x: ');"),
+    QStringLiteral("  readln(x);"),
+    QStringLiteral("  if x mod 2 = 0 then"),
+    QStringLiteral("    writeln('This number is even')"),
+    QStringLiteral("  else "),
+    QStringLiteral("    writeln('This number is odd');"),
+    QStringLiteral("end."),
+};
+
+inline const QStringList Tabs = {QStringLiteral("Demonstration"), QStringLiteral("Copy the program text")};
+inline const QString Task = QStringLiteral("Task: find out whether the number is even.");
+inline const QString Memory = QStringLiteral("Memory:");
+inline const QString ScreenHeading = QStringLiteral("Screen:");
+inline const QString Credit = QStringLiteral("Step-by-step run of a program");
+inline const QString ScreenName = QStringLiteral("Screen");
+inline const QString CellDescription = QStringLiteral("Memory cell of the variable x");
+inline const QString NumberDescription = QStringLiteral("Line number");
+inline QString lineDescription(int n, bool performed)
+{
+    return (performed ? QStringLiteral("Line %1, being performed") : QStringLiteral("Line %1")).arg(n);
+}
+
+namespace Told {
+inline const QString Write = QStringLiteral("Line 4: write('Enter x: '); Screen: Enter x: ");
+inline QString read(const QString &value, const QString &echo)
+{
+    return QStringLiteral("Line 5: readln(x); Written x = %1. Screen: %2").arg(value, echo);
+}
+inline QString test(const QString &value, bool even)
+{
+    return QStringLiteral("Line 6: if x mod 2 = 0 then. Read x = %1. ").arg(value)
+           + (even ? QStringLiteral("The condition is true, the then-branch will be performed")
+                   : QStringLiteral("The condition is false, the else-branch will be performed"));
+}
+inline const QString WriteEven = QStringLiteral("Line 7: writeln('This number is even'). Screen: This number is even");
+inline const QString WriteOdd = QStringLiteral("Line 9: writeln('This number is odd'); Screen: This number is odd");
+inline const QString End = QStringLiteral("Screen: The program ended...");
+} // namespace Told
+} // namespace en
+
+// The language the test expects the window in: "ru" or "en".
+inline const QString ExpectedLanguage =
+    qEnvironmentVariable("IFDEMO_LANGUAGE") == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ru");
+inline const bool ExpectEnglish = ExpectedLanguage == QLatin1String("en");
+
+inline const QString Title = ExpectEnglish ? en::Title : ru::Title;
+inline const QString Caption = ExpectEnglish ? en::Caption : ru::Caption;
+inline const QString Prompt = ExpectEnglish ? en::Prompt : ru::Prompt;
+inline const QString Even = ExpectEnglish ? en::Even : ru::Even;
+inline const QString Odd = ExpectEnglish ? en::Odd : ru::Odd;
+inline const QString Done = ExpectEnglish ? en::Done : ru::Done;
+inline const QStringList ProgramText = ExpectEnglish ? en::ProgramText : ru::ProgramText;
+inline const QStringList Tabs = ExpectEnglish ? en::Tabs : ru::Tabs;
+inline const QString Task = ExpectEnglish ? en::Task : ru::Task;
+inline const QString Memory = ExpectEnglish ? en::Memory : ru::Memory;
+inline const QString ScreenHeading = ExpectEnglish ? en::ScreenHeading : ru::ScreenHeading;
+inline const QString Credit = ExpectEnglish ? en::Credit : ru::Credit;
+inline const QString NumberDescription = ExpectEnglish ? en::NumberDescription : ru::NumberDescription;
+inline QString lineDescription(int n, bool performed)
+{
+    return ExpectEnglish ? en::lineDescription(n, performed) : ru::lineDescription(n, performed);
+}
+
+namespace Told {
+inline const QString Write = ExpectEnglish ? en::Told::Write : ru::Told::Write;
+inline QString read(const QString &value, const QString &echo)
+{
+    return ExpectEnglish ? en::Told::read(value, echo) : ru::Told::read(value, echo);
+}
+inline QString test(const QString &value, bool even)
+{
+    return ExpectEnglish ? en::Told::test(value, even) : ru::Told::test(value, even);
+}
+inline const QString WriteEven = ExpectEnglish ? en::Told::WriteEven : ru::Told::WriteEven;
+inline const QString WriteOdd = ExpectEnglish ? en::Told::WriteOdd : ru::Told::WriteOdd;
+inline const QString End = ExpectEnglish ? en::Told::End : ru::Told::End;
 } // namespace Told

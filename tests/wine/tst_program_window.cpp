@@ -189,7 +189,7 @@ void ProgramWindowTest::shoot(const QString &name)
     const QRect frame = toQRect(r);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     QVERIFY(!shot.isNull());
-    const QString file = QStringLiteral(SCREENSHOT_DIR) + u'/' + name + u".png"_s;
+    const QString file = QStringLiteral(SCREENSHOT_DIR) + u'/' + name + (ExpectEnglish ? u"-en"_s : QString()) + u".png"_s;
     QVERIFY(shot.save(file));
     qInfo("screenshot: %s", qPrintable(file));
 }

@@ -45,6 +45,15 @@ function(ifdemo_wine_program_test)
   set_tests_properties(program_window PROPERTIES TIMEOUT 180
                        FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
+  # The same in Wine's other locales (ifdemo_locale in tests/CMakeLists.txt): English, German
+  # (the window in Russian), and C, which Wine makes an English Windows.
+  foreach(locale en de C)
+    ifdemo_locale(env ${locale})
+    add_test(NAME program_window_${locale} COMMAND tst_program_window)
+    set_tests_properties(program_window_${locale} PROPERTIES TIMEOUT 180 ENVIRONMENT_MODIFICATION "${env}"
+                         FIXTURES_REQUIRED "wine;program_zip;locales" RUN_SERIAL TRUE
+                         SKIP_REGULAR_EXPRESSION "SKIP   : ")
+  endforeach()
 endfunction()
 
 # The real program heard through UI Automation: a recording stand-in for UIAutomationCore.dll
@@ -70,6 +79,13 @@ function(ifdemo_wine_heard_test)
   add_test(NAME program_heard COMMAND tst_program_heard)
   set_tests_properties(program_heard PROPERTIES TIMEOUT 180 ENVIRONMENT IFDEMO_WINEDLLOVERRIDES=uiautomationcore=n
                        FIXTURES_REQUIRED "wine;program_zip;uia_recorder" RUN_SERIAL TRUE
+                       SKIP_REGULAR_EXPRESSION "SKIP   : ")
+  # And with Wine's locale English: the same runs heard in English.
+  ifdemo_locale(env en)
+  add_test(NAME program_heard_en COMMAND tst_program_heard)
+  set_tests_properties(program_heard_en PROPERTIES TIMEOUT 180 ENVIRONMENT IFDEMO_WINEDLLOVERRIDES=uiautomationcore=n
+                       ENVIRONMENT_MODIFICATION "${env}"
+                       FIXTURES_REQUIRED "wine;program_zip;uia_recorder;locales" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
 

@@ -1,0 +1,129 @@
+// The catalogues of the window's texts (translations/*.ts): each is up to date with the
+// sources (lupdate, run on a copy, changes nothing: no text is missing, none is left over), and
+// every text in it is translated and finished, with the source's placeholders and the blanks
+// at either end; where the language is not written in Cyrillic, no Cyrillic letter is left.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList placeholders(const QString &text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch &m : QRegularExpression(u"%\\d+"_s).globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+// The blanks a text begins and ends with.
+QString ends(const QString &text)
+{
+    const qsizetype head = std::find_if_not(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }) - text.begin();
+    const qsizetype tail = std::find_if_not(text.rbegin(), text.rend(), [](QChar c) { return c.isSpace(); }) - text.rbegin();
+    return text.left(head) + u'|' + text.right(std::min(tail, text.size() - head));
+}
+
+bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+} // namespace
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogue_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList files = QStringLiteral(CATALOGUES).split(u';', Qt::SkipEmptyParts);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+    }
+
+    void catalogue()
+    {
+        QFETCH(QString, file);
+        QFile original(file);
+        QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(file));
+        const QByteArray before = original.readAll();
+
+        // lupdate, as the build runs it, on a copy.
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QFileInfo(file).fileName());
+        QVERIFY(QFile::copy(file, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(LUPDATE), QStringLiteral(LUPDATE_OPTIONS).split(u' ', Qt::SkipEmptyParts)
+                                                    + QStringList{u"@"_s + QStringLiteral(SOURCES_LIST), u"-ts"_s, copy});
+        QVERIFY(lupdate.waitForFinished(60000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+        QFile updated(copy);
+        QVERIFY(updated.open(QIODevice::ReadOnly));
+        const QByteArray after = updated.readAll();
+
+        QStringList faults;
+        if (after != before)
+            faults << u"it is not up to date with the sources: cmake --build build --target update_translations, "
+                      "then translate what is new in Qt Linguist (docs/translating.md)"_s;
+
+        QXmlStreamReader xml(after);
+        QString language, context, source, translation, type;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == u"TS")
+                    language = xml.attributes().value(QLatin1StringView("language")).toString();
+                else if (xml.name() == u"name")
+                    context = xml.readElementText();
+                else if (xml.name() == u"source")
+                    source = xml.readElementText();
+                else if (xml.name() == u"translation") {
+                    type = xml.attributes().value(QLatin1StringView("type")).toString();
+                    translation = xml.readElementText();
+                }
+            } else if (xml.isEndElement() && xml.name() == u"message") {
+                ++messages;
+                const QString where = context + u": \""_s + source + u"\" "_s;
+                if (!type.isEmpty())
+                    faults << where + type;
+                else if (translation.isEmpty())
+                    faults << where + u"has no translation"_s;
+                else if (placeholders(translation) != placeholders(source))
+                    faults << where + u"has other placeholders in \""_s + translation + u'"';
+                else if (ends(translation) != ends(source))
+                    faults << where + u"begins or ends with other blanks in \""_s + translation + u'"';
+                else if (!QStringList{u"ru"_s, u"uk"_s, u"be"_s, u"bg"_s, u"sr"_s, u"mk"_s, u"kk"_s}.contains(language.section(u'_', 0, 0))
+                         && hasCyrillic(translation))
+                    faults << where + u"is still Russian in \""_s + translation + u'"';
+                source.clear();
+                translation.clear();
+                type.clear();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(!language.isEmpty());
+        QVERIFY(messages > 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n   "_s).prepend(file + u":\n   "_s)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+
+#include "tst_translations.moc"
