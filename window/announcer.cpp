@@ -33,8 +33,13 @@ void Announcer::say(const QString &text)
     hide();
     setAccessibleName(text);
     show();
-    // On Windows a value change carrying text is raised to UI Automation as a notification,
-    // which Narrator and NVDA read wherever the focus is.
+    // On Windows the text is raised to UI Automation as a notification, which Narrator and
+    // NVDA read wherever the focus is: Qt 6.8 raises one for an announcement, Qt 6.4 for a
+    // value change carrying text.
+#if defined(Q_OS_WIN) && QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
+#else
     QAccessibleValueChangeEvent event(this, text);
+#endif
     QAccessible::updateAccessibility(&event);
 }

@@ -9,14 +9,18 @@ import json
 import os
 import sys
 
-# The parts of qtbase linked into the program (Core, Gui, Widgets and the Windows plugins with
-# everything bundled): where their attributions are, and those of them that are not built for
-# Windows.
-PARTS = ["src/corelib/text", "src/corelib/kernel", "src/corelib/tools", "src/gui/painting",
-         "src/gui/text"] + ["src/3rdparty/" + d for d in (
-             "blake2", "double-conversion", "easing", "freetype", "harfbuzz-ng", "icc", "libpng",
-             "md4", "md4c", "md5", "pcre2", "rfc6234", "sha1", "sha3", "tinycbor", "zlib")]
-NOT_ON_WINDOWS = {"qeventdispatcher_cf"}
+# What of qtbase is linked into the program (Core, Gui, Widgets and the Windows plugins with
+# everything bundled), by the ids of the attributions in Qt's source. The files that hold them
+# are found wherever they lie: Qt moves them between versions (6.8 keeps siphash's in
+# src/3rdparty/, 6.4 in src/corelib/tools/). Ids are compared in lower case, as their spelling
+# changes too (icc-sRGB-color-profile, icc-srgb-color-profile).
+LINKED = {
+    "unicode-character-database", "unicode-cldr", "siphash",                  # Qt Core
+    "grayraster", "smooth-scaling-algorithm", "xserverhelper", "aglfn",        # Qt GUI
+    "blake2", "doubleconversion", "easing", "freetype", "freetype-zlib", "freetype-bdf",
+    "freetype-pcf", "harfbuzz-ng", "icc-srgb-color-profile", "libpng", "md4", "md4c", "md5",
+    "pcre2", "pcre2-sljit", "rfc6234", "sha1", "sha3_endian", "sha3_keccak", "tinycbor", "zlib",
+}
 
 MINGW_RUNTIME = "/usr/share/doc/mingw-w64-common/copyright"
 GCC_COPYRIGHT = "/usr/share/doc/gcc-mingw-w64-base/copyright"
@@ -28,22 +32,40 @@ def read(path):
         return f.read().replace("\r\n", "\n").strip("\n")
 
 
+def text(value):
+    """A field's text: Qt 6.8 writes some fields (Copyright) as a list of lines."""
+    return "\n".join(value) if isinstance(value, list) else (value or "")
+
+
+def attributions(source):
+    """Every attribution of Qt's source tree, with the folder it lies in."""
+    for folder, _, files in sorted(os.walk(source)):
+        if "qt_attribution.json" in files:
+            entries = json.loads(read(os.path.join(folder, "qt_attribution.json")), strict=False)
+            for entry in entries if isinstance(entries, list) else [entries]:
+                yield folder, entry
+
+
 def qt_parts(source):
-    for part in PARTS:
-        path = os.path.join(source, part, "qt_attribution.json")
-        entries = json.loads(read(path), strict=False)
-        for entry in entries if isinstance(entries, list) else [entries]:
-            if entry["Id"] in NOT_ON_WINDOWS:
-                continue
-            lines = [entry["Name"] + (" " + entry["Version"] if entry.get("Version") else "")]
-            if entry.get("Homepage"):
-                lines.append(entry["Homepage"])
-            lines.append(entry.get("QtUsage", "").replace("\n", " "))
-            lines.append("Licence: " + entry.get("License", ""))
-            lines += ["", entry.get("Copyright", "").strip()]
-            if entry.get("LicenseFile"):
-                lines += ["", read(os.path.join(source, part, entry["LicenseFile"]))]
-            yield "\n".join(lines)
+    found = {}
+    for folder, entry in attributions(source):
+        if entry["Id"].lower() in LINKED:
+            found.setdefault(entry["Id"].lower(), (folder, entry))
+    missing = LINKED - found.keys()
+    if missing:
+        sys.exit(f"notices.py: no attribution in {source} for {', '.join(sorted(missing))}")
+    for folder, entry in sorted(found.values(), key=lambda part: part[1]["Name"].lower()):
+        lines = [entry["Name"] + (" " + entry["Version"] if entry.get("Version") else "")]
+        if entry.get("Homepage"):
+            lines.append(entry["Homepage"])
+        lines.append(text(entry.get("QtUsage")).replace("\n", " "))
+        lines.append("Licence: " + text(entry.get("License")))
+        lines += ["", text(entry.get("Copyright")).strip()]
+        # One licence file, or (Qt 6.8) a list of them.
+        licences = entry.get("LicenseFiles") or ([entry["LicenseFile"]] if entry.get("LicenseFile") else [])
+        for licence in licences:
+            lines += ["", read(os.path.join(folder, licence))]
+        yield "\n".join(lines)
 
 
 def gcc_exception():

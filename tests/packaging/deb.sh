@@ -21,8 +21,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 depends=$(field Depends)
 names=$(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends")
+# dpkg-shlibdeps names each library's package as this release has it: Debian 13 renamed
+# those whose ABI changed with 64-bit time (libqt6core6 is libqt6core6t64 there).
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 fonts-wine fonts-liberation; do
-  grep -qxF "$p" <(tr -s ' ' '\n' <<<"$names") || fail "Depends lacks $p: $depends"
+  grep -qxE "${p//+/\\+}(t64)?" <(tr -s ' ' '\n' <<<"$names") || fail "Depends lacks $p: $depends"
 done
 # Every dependency exists in the archive this machine installs from.
 for p in $names; do

@@ -8,6 +8,16 @@ fail() { echo "FAIL: $*"; exit 1; }
 # Width and height of a PNG, from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 
+# appstreamcli validate or validate-tree, offline. The program has no homepage (no web address
+# of its own, docs/install.md): appstreamcli 1.0 warns of a missing one, and its --override
+# lowers that check to a note; 0.16 (Debian 12) has no such check and refuses to override it.
+appstream() {
+  local command=$1 override=--override=url-homepage-missing=info
+  shift
+  [[ $(appstreamcli validate --no-net "$override" /dev/null 2>&1) != *'not recognized'* ]] || override=
+  appstreamcli "$command" --no-net ${override:+"$override"} "$@"
+}
+
 check_tree() {
   local prefix=$1 version=$2 sizes=$3
   [ -n "$sizes" ] || fail "no icon sizes given"
@@ -26,11 +36,11 @@ check_tree() {
   local metainfo=$prefix/share/metainfo/$id.metainfo.xml
   [ -f "$metainfo" ] || fail "no $metainfo beside desktop entry $id.desktop"
   # Exits non-zero on a warning too.
-  appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
+  appstream validate "$metainfo" || fail "$metainfo is not valid"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "metainfo does not launch $id.desktop"
   # The tree as a software centre reads it: the entry that the metainfo launches is there.
-  appstreamcli validate-tree --no-net "$prefix" || fail "$prefix as a tree is not valid"
+  appstream validate-tree "$prefix" || fail "$prefix as a tree is not valid"
   local release
   release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$release" = "$version" ] || fail "metainfo's latest release is $release, the program is $version"

@@ -21,6 +21,10 @@ constexpr LPARAM UiaRootObjectId = -25;
 constexpr int FocusChangedEvent = 20005;
 constexpr int NotificationKindOther = 4;
 constexpr int ImportantMostRecent = 1;
+constexpr int All = 2;
+// How Qt raises the program's announcement: Qt 6.4 for a value change carrying text, as
+// ImportantMostRecent; Qt 6.8 for a (polite) announcement, as All.
+constexpr int QtProcessing = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? All : ImportantMostRecent;
 
 } // namespace
 
@@ -65,8 +69,8 @@ QStringList ProgramHeardTest::notifications() const
 {
     QStringList texts;
     for (const QStringList &n : records(u"notification"_s)) {
-        // Qt's call: the kind Other, processed as ImportantMostRecent.
-        if (n.size() < 3 || n[0].toInt() != NotificationKindOther || n[1].toInt() != ImportantMostRecent)
+        // Qt's call: the kind Other, processed as QtProcessing.
+        if (n.size() < 3 || n[0].toInt() != NotificationKindOther || n[1].toInt() != QtProcessing)
             texts << u"(a notification raised otherwise: %1)"_s.arg(n.join(u' '));
         else
             texts << n[2];
