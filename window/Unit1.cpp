@@ -279,15 +279,10 @@ void TForm1::FormCreate(QObject *)
 void TForm1::HighlightLine(int n)
 {
     highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
-    for (int i = 0; i < ACodeString.size(); ++i) {
-        const bool on = i == n - 1;
-        setBackground(ACodeString[i], on ? clYellow : clWhite);
-        // Only the lines that change: each change is an event the screen reader must take in.
-        const QString description = lineDescription(i + 1, on);
-        if (ACodeString[i]->accessibleDescription() != description)
-            ACodeString[i]->setAccessibleDescription(description);
-    }
-    if (n >= 1 && n <= ACodeString.size())
+    for (int i = 0; i < ACodeString.size(); ++i)
+        setBackground(ACodeString[i], i == n - 1 ? clYellow : clWhite);
+    describeRows(ACodeString, highlighted);
+    if (highlighted)
         tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
 

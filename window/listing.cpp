@@ -47,20 +47,25 @@ QList<QLabel *> buildListing(const QTextDocument *text, QWidget *codePanel, QWid
     return rows;
 }
 
-void retranslateListing(const QList<QLabel *> &rows, QWidget *numberPanel, const QStringList &lines, int performed)
+void retranslateListing(const QList<QLabel *> &rows, QWidget *numberPanel, const QStringList &lines, int highlighted)
 {
-    for (int i = 0; i < rows.size() && i < lines.size(); ++i) {
+    for (int i = 0; i < rows.size() && i < lines.size(); ++i)
         if (rows[i]->text() != lines[i])
             rows[i]->setText(lines[i]);
-        // Only what changes: each change is an event that a screen reader must take in.
-        if (const QString description = lineDescription(i + 1, i + 1 == performed);
-            rows[i]->accessibleDescription() != description)
-            rows[i]->setAccessibleDescription(description);
-    }
+    describeRows(rows, highlighted);
     const QString description = numberDescription();
     for (QLabel *number : numberPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
         if (number->accessibleDescription() != description)
             number->setAccessibleDescription(description);
+}
+
+void describeRows(const QList<QLabel *> &rows, int highlighted)
+{
+    // Only what changes: each change is an event that a screen reader must take in.
+    for (int i = 0; i < rows.size(); ++i)
+        if (const QString description = lineDescription(i + 1, i + 1 == highlighted);
+            rows[i]->accessibleDescription() != description)
+            rows[i]->setAccessibleDescription(description);
 }
 
 QString lineDescription(int n, bool performed)
