@@ -1,8 +1,9 @@
 # Sourced: a private X server for a run. The server picks a free display itself
 # (-displayfd), so parallel runs never collide; it has no screen saver and no window manager.
-#   xvfb_start [--detach] [WxHxD]   starts it (1280x1024x24 unless given) and sets xvfb_pid
-#                                   and xvfb_display (":N"); --detach starts it in a session
-#                                   of its own, apart from the caller's terminal and pipes
+#   xvfb_start [--detach] [WxHxD]   starts it (1280x1024x24 unless given) and sets xvfb_pid,
+#                                   xvfb_display (":N") and xvfb_log (the server's messages,
+#                                   unless detached); --detach starts it in a session of its
+#                                   own, apart from the caller's terminal and pipes
 #   xvfb_stop                       ends it
 xvfb_start() {
   local detach=() screen=1280x1024x24 fifo log number
@@ -19,7 +20,10 @@ xvfb_start() {
     rm -f "$fifo" "$log"
     return 1
   fi
-  rm -f "$fifo" "$log" # the server keeps writing to its log, unnamed now
+  rm -f "$fifo"
+  xvfb_log=$log
+  # A detached server outlives the caller: it keeps writing to its log, unnamed now.
+  if [ ${#detach[@]} -gt 0 ]; then rm -f "$log"; xvfb_log=; fi
   xvfb_display=:$number
 }
 
@@ -28,4 +32,6 @@ xvfb_stop() {
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=
+  [ -z "${xvfb_log:-}" ] || rm -f "$xvfb_log"
+  xvfb_log=
 }
