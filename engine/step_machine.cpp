@@ -11,15 +11,6 @@ QString StepMachine::translated(const char *text)
     return QCoreApplication::translate("StepMachine", text);
 }
 
-void StepMachine::setButtons(bool start, bool next, bool stop, bool autoRun, bool pause)
-{
-    setButtonEnabled(Button::bbStart, start);
-    setButtonEnabled(Button::bbNext, next);
-    setButtonEnabled(Button::bbStop, stop);
-    setButtonEnabled(Button::bbAuto, autoRun);
-    setButtonEnabled(Button::bbPauseAuto, pause);
-}
-
 void StepMachine::setButtons(const ButtonRow &row)
 {
     for (int i = 0; i < ButtonCount; ++i)
@@ -108,7 +99,7 @@ void StepMachine::bbStartClick(QObject *)
 {
     if (asking)
         return; // step 1 is still waiting for its input
-    setButtons(false, true, true, false, true);
+    setButtons({false, true, true, false, true});
     HighlightLine(0);
     Auto = false;
     NextStep = 0;
@@ -127,7 +118,7 @@ void StepMachine::bbAutoClick(QObject *)
 {
     if (asking)
         return; // step 1 is still waiting for its input
-    setButtons(false, false, true, false, true);
+    setButtons({false, false, true, false, true});
     Auto = true;
     NextStep = 0;
     performed = 0;

@@ -66,6 +66,8 @@ public:
 
 protected:
     void RunStep();
+    // Each button enabled or greyed as the row says (the window's as it starts: IdleButtons).
+    void setButtons(const ButtonRow &row);
 
     // Going back, the run is performed again from its start with the answer given, up to the
     // step to show: true while the steps before that one are performed, which a window need
@@ -98,8 +100,6 @@ protected:
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
 
 private:
-    void setButtons(bool start, bool next, bool stop, bool autoRun, bool pause);
-    void setButtons(const ButtonRow &row);
     void clearMarks(); // the cell as before x is read, the listing in black
     void replay(int steps);
 

@@ -109,7 +109,7 @@ TForm1::TForm1(QWidget *parent)
     contextMenu->addLanguages();
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
-    std::array<QWidget *, ButtonCount> bar{bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
+    std::array bar = buttons();
     std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
     QWidget *previous = mOut;
     for (QWidget *button : bar)
@@ -272,8 +272,7 @@ void TForm1::FormCreate(QObject *)
     ACodeString = buildListing(Memo1->document(), CodePanel, NPanel, CodeRowHeight);
 
     NextStep = 0;
-    for (int i = 0; i < ButtonCount; ++i)
-        setButtonEnabled(Button(i), IdleButtons[i]);
+    setButtons(IdleButtons);
 }
 
 void TForm1::HighlightLine(int n)
@@ -426,10 +425,14 @@ void TForm1::setTimerEnabled(bool enabled)
     Timer1->setEnabled(enabled);
 }
 
+std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttons() const
+{
+    return {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
+}
+
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
-    QPushButton *const buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
-    feedback->setEnabled(buttons[int(button)], enabled);
+    feedback->setEnabled(buttons()[int(button)], enabled);
 }
 
 bool TForm1::focusNextPrevChild(bool next)

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class Announcer;
@@ -107,6 +108,7 @@ private:
     void createCopyTab();
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
                               const layout::Place &place);
+    std::array<QPushButton *, ButtonCount> buttons() const; // in the order of Button
     Panel *widgetOf(Control control) const; // the memory cell of the variable
     void showScreenEnd();
 
