@@ -5,6 +5,7 @@
 #include "platform/language.h"
 #include "support/dialog_driver.h"
 #include "support/program_texts.h"
+#include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "support/window_probe.h"
 #include "platform/tcolor.h"
@@ -236,15 +237,13 @@ QString difference(const Shown &got, const Shown &want)
         why << u"buttons %1, not %2"_s.arg(got.buttons, want.buttons);
     if (got.focus != want.focus)
         why << u"focus on %1, not %2"_s.arg(got.focus, want.focus);
-    if (got.picture != want.picture) {
+    if (got.picture.size() != want.picture.size()) {
+        why << u"painted %1x%2, not %3x%4"_s.arg(got.picture.width()).arg(got.picture.height())
+                   .arg(want.picture.width()).arg(want.picture.height());
+    } else if (got.picture != want.picture) {
         int n = 0;
         QRect box;
-        for (int y = 0; y < qMin(got.picture.height(), want.picture.height()); ++y)
-            for (int x = 0; x < qMin(got.picture.width(), want.picture.width()); ++x)
-                if (got.picture.pixel(x, y) != want.picture.pixel(x, y)) {
-                    ++n;
-                    box |= QRect(x, y, 1, 1);
-                }
+        reference_picture::differences(got.picture, want.picture, &n, &box);
         why << u"%1 pixels painted otherwise, within (%2,%3) %4x%5 (the first %6, not %7)"_s.arg(n).arg(box.x())
                    .arg(box.y()).arg(box.width()).arg(box.height())
                    .arg(QString::number(got.picture.pixel(box.topLeft()), 16), QString::number(want.picture.pixel(box.topLeft()), 16));
