@@ -30,12 +30,10 @@ std::array<TColor, 10> colorsAfterTest(bool even)
 
 QString describe(const RecordingWindow::Shown &s)
 {
-    QString buttons, colors;
-    for (bool on : s.buttons)
-        buttons += on ? u'1' : u'0';
+    QString colors;
     for (TColor c : s.lineColors)
         colors += u' ' + QString::number(c, 16);
-    return u"buttons %1, line %2, colours%3, cell %4 (%5), screen [%6], timer %7"_s.arg(buttons)
+    return u"buttons %1, line %2, colours%3, cell %4 (%5), screen [%6], timer %7"_s.arg(RecordingWindow::spelled(s.buttons))
         .arg(s.highlighted).arg(colors, s.cell).arg(s.cellMark).arg(s.screen.join(u" | "_s))
         .arg(s.timer ? u"on"_s : u"off"_s);
 }

@@ -40,13 +40,15 @@ public:
     };
     Shown shown() const { return {buttons, highlighted, lineColors, cell, cellMark, screen, timer}; }
 
-    QString buttonRow() const
+    // A row of buttons as 1 (enabled) and 0, in the order of Button.
+    static QString spelled(const ButtonRow &row)
     {
-        QString row;
-        for (bool on : buttons)
-            row += on ? u'1' : u'0';
-        return row;
+        QString text;
+        for (bool on : row)
+            text += on ? u'1' : u'0';
+        return text;
     }
+    QString buttonRow() const { return spelled(buttons); }
 
 protected:
     void HighlightLine(int n) override
