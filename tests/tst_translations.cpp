@@ -3,6 +3,8 @@
 // every text in it is translated and finished, with the source's placeholders and the blanks
 // at either end; where the language is not written in Cyrillic, no Cyrillic letter is left.
 
+#include "support/program_texts.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,11 +34,6 @@ QString ends(const QString &text)
     const qsizetype head = std::find_if_not(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }) - text.begin();
     const qsizetype tail = std::find_if_not(text.rbegin(), text.rend(), [](QChar c) { return c.isSpace(); }) - text.rbegin();
     return text.left(head) + u'|' + text.right(std::min(tail, text.size() - head));
-}
-
-bool hasCyrillic(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 } // namespace

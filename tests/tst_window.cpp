@@ -182,11 +182,6 @@ void setLanguage(const QString &name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
-bool hasCyrillic(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
-}
-
 // What the window shows at one moment, as a learner and a screen reader find it: every
 // accessible object's role, name, description, text and states (but the announcer's, which is
 // what was said, not what is shown), the buttons, the focus and the painted pixels.

@@ -9,6 +9,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+
+// Whether a text has a Cyrillic letter: a text meant in another language still in Russian.
+inline bool hasCyrillic(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
 namespace ru {
 inline const QString Title = QStringLiteral("Условный оператор. Четное ли число?");
 inline const QString Caption = QStringLiteral("Ввод целого числа");
