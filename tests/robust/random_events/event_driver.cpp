@@ -155,6 +155,12 @@ void EventDriver::fireOnWindow()
         if (holds(rules.afterStep(before, what)))
             ranTo(rules.snapshot());
     };
+    // Start and Auto begin a run anew, with its first step.
+    const auto began = [&](bool automatic) {
+        shownAfterStep.clear();
+        if (holds(rules.afterStart(automatic)))
+            ranTo(rules.snapshot());
+    };
     if (roll < 6) {
         stepBack(before);
         return;
@@ -202,22 +208,14 @@ void EventDriver::fireOnWindow()
         return;
     }
     switch (i) {
-    case 0:
-        shownAfterStep.clear();
-        if (holds(rules.afterStart(false)))
-            ranTo(rules.snapshot());
-        break;
+    case 0: began(false); break;
     case 1: stepped(u"Next"_s); break;
     case 2:
         ++runsEnded;
         shownAfterStep.clear();
         holds(rules.afterStop(before));
         break;
-    case 3:
-        shownAfterStep.clear();
-        if (holds(rules.afterStart(true)))
-            ranTo(rules.snapshot());
-        break;
+    case 3: began(true); break;
     case 4: holds(rules.afterPause(before)); break;
     }
 }
