@@ -11,8 +11,10 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QStyleFactory>
-#include <QThreadPool>
 #include <memory>
+#if QT_CONFIG(thread)
+#include <QThreadPool>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +23,8 @@ namespace {
 // On Linux: makes InterfaceFace, Tahoma, resolve to a Tahoma face where one is installed, and
 // to the desktop's own interface face where none is. (ScreenFace, Courier New, resolves to
 // its metric twin, Liberation Mono, through fontconfig.) On Windows both are the system's own.
+// In the browser both are the faces embedded in the program, Liberation Mono under Courier
+// New's name.
 void loadFonts()
 {
 #ifdef Q_OS_LINUX
@@ -32,6 +36,12 @@ void loadFonts()
     const bool found = QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     if (!found && !QFontDatabase::hasFamily(InterfaceFace))
         QFont::insertSubstitution(InterfaceFace, QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+#elif defined(Q_OS_WASM)
+    // A page has no faces but those it carries (web/web.cmake): the same two files.
+    QFontDatabase::addApplicationFont(u":/fonts/tahoma.ttf"_s);
+    const int mono = QFontDatabase::addApplicationFont(u":/fonts/LiberationMono-Bold.ttf"_s);
+    if (const QStringList families = QFontDatabase::applicationFontFamilies(mono); !families.isEmpty())
+        QFont::insertSubstitution(ScreenFace, families.first());
 #endif
 }
 
@@ -58,8 +68,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The raster engine hands long fills (the tab frame, a scroll bar) to the global pool,
     // which would start a thread per core for fills this small and wake each of them 30 s
     // later to end it. One helper that stays asleep does the same work and never wakes.
+#if QT_CONFIG(thread) // (Qt for WebAssembly is single-threaded)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
+#endif
 
     // The icon's pictures as BMPs, the same pixels as the PNGs installed for the desktop: the
     // window hands every size to the window system as it is created, and reading them has

@@ -5,6 +5,10 @@
 #include <QPixmapCache>
 #include <QPointer>
 
+#ifdef Q_OS_WASM
+#include "web_page.h"
+#endif
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -39,6 +43,9 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
         edit->setText(value.left(255));
         edit->selectAll();
     }
+#ifdef Q_OS_WASM
+    web_page::focusInput();
+#endif
     const int result = dialog->exec();
     // Fusion caches the pictures of the dialog's buttons under keys that differ from one
     // dialog to the next, so each dialog would add its own to the pixmap cache, some 20 KiB a

@@ -13,6 +13,9 @@
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 #include "program_text.h"
+#ifdef Q_OS_WASM
+#include "platform/web_page.h"
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -128,6 +131,11 @@ TForm1::TForm1(QWidget *parent)
 
     FormCreate(this);
     retranslate();
+#ifdef Q_OS_WASM
+    // The page: its title, its language, and the controls a screen reader finds in it.
+    web_page::follow(this);
+    web_page::mirror({bar.begin(), bar.end()}, mOut);
+#endif
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -467,6 +475,9 @@ void TForm1::settle()
     if (closing)
         return;
     contextMenu->refresh();
+#ifdef Q_OS_WASM
+    web_page::refresh();
+#endif
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
     feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});

@@ -1,0 +1,88 @@
+// The page's benchmark (bash bench/web): the program's page beside the floor's (the same Qt
+// for WebAssembly window drawing one line of text, in the same page and loader), each loaded
+// in turn from a local server into a fresh headless chromium, in one run. The figure: the time
+// from the start of navigation to the first frame in which the window's canvas is painted,
+// as the page itself sees it (performance.now() in requestAnimationFrame). And the files'
+// sizes, gzipped as a web server sends them.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { serve, openBrowser } = require('../tests/web/browser');
+
+const [programDir, floorDir, runsArg] = process.argv.slice(2);
+const runs = Number(runsArg || 9);
+
+// Watches every frame from the page's first script on for the window's canvas to hold paint.
+const firstFrameProbe = () => {
+  window.__firstFrame = null;
+  const look = () => {
+    const canvas = document.querySelector('#screen canvas');
+    if (canvas && canvas.width > 0) {
+      const g = canvas.getContext('2d');
+      const p = g.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;
+      if (p[3] !== 0) {
+        window.__firstFrame = performance.now();
+        return;
+      }
+    }
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+};
+
+async function firstFrame(url) {
+  const browser = await openBrowser();
+  try {
+    await browser.page.addInitScript(firstFrameProbe);
+    await browser.page.goto(url);
+    await browser.page.waitForFunction(() => window.__firstFrame !== null, null, { timeout: 60000 });
+    return await browser.page.evaluate(() => window.__firstFrame);
+  } finally {
+    await browser.close();
+  }
+}
+
+function sizes(dir) {
+  const rows = [];
+  for (const name of fs.readdirSync(dir).sort()) {
+    const file = path.join(dir, name);
+    if (!fs.statSync(file).isFile())
+      continue;
+    const data = fs.readFileSync(file);
+    rows.push({ name, bytes: data.length, gzipped: zlib.gzipSync(data, { level: 9 }).length });
+  }
+  return rows;
+}
+
+const median = xs => { const s = [...xs].sort((a, b) => a - b); return s[s.length >> 1]; };
+const mb = n => (n / 1e6).toFixed(2);
+
+(async () => {
+  const program = await serve(path.resolve(programDir));
+  const floor = await serve(path.resolve(floorDir));
+  const times = { program: [], floor: [] };
+  await firstFrame(program.url); // once each before counting: the disk's cache warm for both
+  await firstFrame(floor.url);
+  for (let i = 0; i < runs; ++i) {
+    const order = i % 2 ? ['program', 'floor'] : ['floor', 'program'];
+    for (const which of order)
+      times[which].push(await firstFrame(which === 'program' ? program.url : floor.url));
+  }
+  await program.close();
+  await floor.close();
+
+  console.log(`First painted frame, from navigation, ${runs} loads each, median (min-max):`);
+  for (const which of ['floor', 'program'])
+    console.log(`  ${which.padEnd(8)} ${median(times[which]).toFixed(0)} ms (${Math.min(...times[which]).toFixed(0)}-${Math.max(...times[which]).toFixed(0)})`);
+  console.log(`  ratio    ${(median(times.program) / median(times.floor)).toFixed(2)} (budget 1.15)`);
+  for (const [which, dir] of [['program', programDir], ['floor', floorDir]]) {
+    const rows = sizes(dir);
+    const total = rows.reduce((a, r) => a + r.gzipped, 0);
+    console.log(`\nFiles of the ${which}'s page, gzipped -9 (bytes as they are / gzipped):`);
+    for (const r of rows)
+      console.log(`  ${r.name.padEnd(34)} ${String(r.bytes).padStart(9)} ${String(r.gzipped).padStart(9)}`);
+    console.log(`  ${'in all'.padEnd(34)} ${' '.repeat(9)} ${String(total).padStart(9)}  (${mb(total)} MB${which === 'program' ? ', budget 5.50' : ''})`);
+  }
+})().catch(e => { console.error(e); process.exit(1); });

@@ -1,0 +1,251 @@
+// The program in the browser, in Debian's chromium, headless: whole runs by mouse and by
+// keyboard, what the page tells a screen reader after each step, the painted window against
+// the web build's own reference pictures, both languages, a step back, touch, and the page
+// opened where it cannot run. Run by tests/web/run, which unpacks the zip for it.
+'use strict';
+
+const assert = require('assert/strict');
+const fs = require('fs');
+const path = require('path');
+const { test } = require('node:test');
+const { pageDir, serve, openBrowser, buttons, waitForProgram, settle } = require('./browser');
+
+const references = path.join(__dirname, '..', 'reference', 'web');
+const remake = process.env.IFDEMO_REMAKE_REFERENCES === '1';
+
+// The painted window (the page's #screen, the dialog over it) against its reference picture,
+// pixel by pixel, decoded by the browser itself. IFDEMO_REMAKE_REFERENCES=1 writes it anew.
+async function comparePicture(page, name) {
+  await settle(page);
+  const shot = await page.locator('#screen').screenshot();
+  const file = path.join(references, name + '.png');
+  if (remake) {
+    fs.writeFileSync(file, shot);
+    return;
+  }
+  assert.ok(fs.existsSync(file), `no reference picture ${file}: IFDEMO_REMAKE_REFERENCES=1 makes it`);
+  const differing = await page.evaluate(async ([a, b]) => {
+    const decode = async b64 => {
+      const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+      const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const g = c.getContext('2d');
+      g.drawImage(bitmap, 0, 0);
+      return g.getImageData(0, 0, bitmap.width, bitmap.height);
+    };
+    const [x, y] = [await decode(a), await decode(b)];
+    if (x.width !== y.width || x.height !== y.height)
+      return `size ${x.width}x${x.height}, expected ${y.width}x${y.height}`;
+    let n = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (x.data[i] !== y.data[i] || x.data[i + 1] !== y.data[i + 1] || x.data[i + 2] !== y.data[i + 2])
+        ++n;
+    return n;
+  }, [shot.toString('base64'), fs.readFileSync(file).toString('base64')]);
+  if (differing !== 0) {
+    const failed = path.join(process.env.IFDEMO_WEB_FAILED || require('os').tmpdir(), name + '.png');
+    fs.writeFileSync(failed, shot);
+    assert.fail(`${name}: ${differing} pixels differ from ${file}; the picture taken: ${failed}`);
+  }
+}
+
+async function click(page, button) {
+  const box = await page.locator('#screen').boundingBox();
+  await page.mouse.click(box.x + buttons[button].x, box.y + buttons[button].y);
+  await settle(page);
+}
+
+const live = page => page.locator('#live').textContent();
+const dialogOpen = page => page.evaluate(() => [...document.querySelectorAll('#screen .qt-window')]
+  .filter(w => w.style.display !== 'none').length > 1);
+
+async function waitForDialog(page, open = true) {
+  await page.waitForFunction(o => [...document.querySelectorAll('#screen .qt-window')]
+    .filter(w => w.style.display !== 'none').length > 1 === o, open, { timeout: 10000 });
+  await settle(page);
+}
+
+async function start(options = {}) {
+  const server = await serve(pageDir, options.server);
+  const browser = await openBrowser(options);
+  await browser.page.goto(server.url);
+  await waitForProgram(browser.page);
+  return { ...browser, server, page: browser.page,
+           end: async () => { await browser.close(); await server.close(); } };
+}
+
+// What a screen reader is told after each step of a run, word for word as on the desktop.
+const run4 = [
+  'Строка 4: write(\'Введите x: \');. Экран: Введите x:',
+  'Строка 5: readln(x);. Записано x = 4. Экран: 4',
+  'Строка 6: if x mod 2 = 0 then. Читается x = 4. Условие истинно, будет выполнена ветвь then',
+  'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
+  'Экран: Программа закончена...',
+];
+
+test('a run with 4 by mouse: the dialog takes the typed text with no click, the live region tells each step', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
+    await comparePicture(page, 'start');
+    await click(page, 'Start');
+    assert.equal(await live(page), run4[0]);
+    await click(page, 'Next');
+    await waitForDialog(page);
+    await comparePicture(page, 'dialog');
+    await page.keyboard.type('4'); // no click into the field
+    await page.keyboard.press('Enter');
+    await waitForDialog(page, false);
+    assert.equal(await live(page), run4[1]);
+    await click(page, 'Next');
+    assert.equal(await live(page), run4[2]);
+    await comparePicture(page, 'step2-then');
+    await click(page, 'Next');
+    assert.equal(await live(page), run4[3]);
+    await click(page, 'Next');
+    assert.equal(await live(page), run4[4]);
+    const screen = page.getByRole('textbox', { name: 'Экран' });
+    assert.equal(await screen.inputValue(), 'Введите x: 4\nЭто четное число\nПрограмма закончена...');
+  } finally {
+    await t.end();
+  }
+});
+
+test('a run with -3 by keyboard, then a step back', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    // The focus starts on the screen, as on the desktop: Tab goes to Start.
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Space');
+    await settle(page);
+    assert.match(await live(page), /^Строка 4:/);
+    await page.keyboard.press('Space'); // the focus went on to Next
+    await waitForDialog(page);
+    await page.keyboard.type('-3');
+    await page.keyboard.press('Enter');
+    await waitForDialog(page, false);
+    assert.equal(await live(page), 'Строка 5: readln(x);. Записано x = -3. Экран: -3');
+    await page.keyboard.press('Space');
+    await settle(page);
+    assert.equal(await live(page), 'Строка 6: if x mod 2 = 0 then. Читается x = -3. Условие ложно, будет выполнена ветвь else');
+    await comparePicture(page, 'step2-else');
+    await page.keyboard.press('Backspace');
+    await settle(page);
+    assert.equal(await live(page), 'Шаг назад. Строка 5: readln(x);. Записано x = -3. Экран: -3');
+    await page.keyboard.press('Space');
+    await settle(page);
+    await page.keyboard.press('Space');
+    await settle(page);
+    assert.equal(await live(page), 'Строка 9: writeln(\'Это нечетное число\'). Экран: Это нечетное число');
+  } finally {
+    await t.end();
+  }
+});
+
+test('the buttons and the screen in the browser\'s accessibility tree, and pressed from there', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    const cdp = await page.context().newCDPSession(page);
+    const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+      .filter(n => !n.ignored).map(n => ({ role: n.role && n.role.value, name: n.name && n.name.value,
+        disabled: (n.properties || []).some(p => p.name === 'disabled' && p.value.value) }));
+    const named = (nodes, role) => nodes.filter(n => n.role === role).map(n => `${n.name}${n.disabled ? ' (off)' : ''}`);
+    let nodes = await tree();
+    assert.deepEqual(named(nodes, 'button'), ['Start', 'Next (off)', 'Stop (off)', 'Auto', 'Pause (off)']);
+    assert.ok(!nodes.some(n => /Enable Screen Reader/i.test(n.name || '')), 'no hidden "enable" button in the tree');
+    assert.ok(nodes.some(n => n.role === 'textbox' && n.name === 'Экран'));
+    assert.ok(nodes.some(n => n.role === 'status'));
+    // Pressed as a screen reader presses it.
+    await page.getByRole('button', { name: 'Start' }).click();
+    await settle(page);
+    assert.match(await live(page), /^Строка 4:/);
+    nodes = await tree();
+    assert.deepEqual(named(nodes, 'button'), ['Start (off)', 'Next', 'Stop', 'Auto (off)', 'Pause']);
+    assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
+  } finally {
+    await t.end();
+  }
+});
+
+test('an English browser gets the English window and page', async () => {
+  const t = await start({ locale: 'en-US' });
+  try {
+    const { page } = t;
+    assert.equal(await page.title(), 'Conditional statement. Is the number even?');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    await click(page, 'Start');
+    assert.match(await live(page), /^Line 4: write\('Enter x: '\);\. Screen: Enter x:$/);
+    assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
+    await comparePicture(page, 'english-step0');
+  } finally {
+    await t.end();
+  }
+});
+
+test('by touch: a tap on a button acts, a tap into the dialog\'s field brings up the keyboard', async () => {
+  const t = await start({ hasTouch: true });
+  try {
+    const { page } = t;
+    const box = await page.locator('#screen').boundingBox();
+    await page.touchscreen.tap(box.x + buttons.Start.x, box.y + buttons.Start.y);
+    await settle(page);
+    assert.match(await live(page), /^Строка 4:/);
+    await page.touchscreen.tap(box.x + buttons.Next.x, box.y + buttons.Next.y);
+    await waitForDialog(page);
+    // The field: in the middle of the dialog, above its buttons. A tap puts the browser's focus
+    // in Qt's text input element, which is what brings up an on-screen keyboard.
+    const field = await page.evaluate(() => {
+      const w = [...document.querySelectorAll('#screen .qt-window')].filter(e => e.style.display !== 'none').pop();
+      const r = w.querySelector('canvas').getBoundingClientRect();
+      return { x: r.x + r.width / 2, y: r.y + r.height * 0.45 };
+    });
+    await page.touchscreen.tap(field.x, field.y);
+    await settle(page);
+    assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.tagName), 'INPUT');
+  } finally {
+    await t.end();
+  }
+});
+
+test('a server sending the .wasm with another type still serves the program', async () => {
+  const t = await start({ server: { wasmType: 'application/octet-stream' } });
+  try {
+    await click(t.page, 'Start');
+    assert.match(await live(t.page), /^Строка 4:/);
+  } finally {
+    await t.end();
+  }
+});
+
+test('opened from a file, the page says what is wrong and how to serve it, in both languages', async () => {
+  const browser = await openBrowser();
+  try {
+    const { page } = browser;
+    await page.goto('file://' + path.join(pageDir, 'index.html'));
+    await page.waitForFunction(() => /file:\/\//.test(document.getElementById('message').textContent));
+    const text = await page.locator('#message').textContent();
+    assert.match(text, /python3 -m http\.server/);
+    assert.match(text, /Откройте её через веб-сервер/);
+    assert.match(text, /Open it through a web server/);
+    assert.ok(await page.locator('#screen').isHidden());
+  } finally {
+    await browser.close();
+  }
+});
+
+test('the browser\'s zoom draws the window larger and sharp', async () => {
+  const t = await start({ deviceScaleFactor: 2 });
+  try {
+    const { page } = t;
+    const shot = await page.locator('#screen').screenshot();
+    // 906 by 541 page pixels, drawn at twice as many device pixels.
+    assert.equal(shot.readUInt32BE(16), 906 * 2);
+    assert.equal(shot.readUInt32BE(20), 541 * 2);
+    const canvas = await page.evaluate(() => { const c = document.querySelector('#screen canvas'); return [c.width, c.height]; });
+    assert.deepEqual(canvas, [906 * 2, 541 * 2]);
+  } finally {
+    await t.end();
+  }
+});

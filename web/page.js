@@ -1,0 +1,96 @@
+// The page around the program: it starts the program in #screen through Qt's loader, with
+// the browser's languages as the program's system languages, or says in words, in Russian
+// and in English, why it cannot (opened from a file, no WebAssembly, a failed download).
+'use strict';
+
+const pageTexts = {
+  file: {
+    ru: 'Страница открыта из файла (адрес начинается с file://), а из файла браузеры программу '
+      + 'WebAssembly не загружают. Откройте её через веб-сервер: положите всю папку на сервер '
+      + 'школы (или на страницы Git-хостинга), или, чтобы попробовать на одном компьютере, '
+      + 'выполните в распакованной папке «python3 -m http.server» и откройте в браузере адрес, '
+      + 'который он напишет (http://localhost:8000/).',
+    en: 'The page was opened from a file (its address starts with file://), and browsers do '
+      + 'not load a WebAssembly program from a file. Open it through a web server: put the whole '
+      + 'folder on the school\'s server (or a Git forge\'s pages), or, to try it on one machine, '
+      + 'run "python3 -m http.server" in the unpacked folder and open the address it prints '
+      + '(http://localhost:8000/).',
+  },
+  noWasm: {
+    ru: 'Этот браузер не выполняет WebAssembly (или он выключен), а программа написана для него. '
+      + 'Откройте страницу в современном браузере: Chrome, Edge, Firefox или Safari.',
+    en: 'This browser does not run WebAssembly (or it is turned off), which the program needs. '
+      + 'Open the page in a current browser: Chrome, Edge, Firefox or Safari.',
+  },
+  failed: {
+    ru: 'Программа не загрузилась: %s. Сервер должен отдавать файлы папки как они есть, все '
+      + 'рядом с index.html (if-demo.js, if-demo.wasm, qtloader.js).',
+    en: 'The program did not load: %s. The server must send the folder\'s files as they are, '
+      + 'all beside index.html (if-demo.js, if-demo.wasm, qtloader.js).',
+  },
+};
+
+function showMessage(kind, detail) {
+  const message = document.getElementById('message');
+  message.replaceChildren();
+  for (const lang of ['ru', 'en']) {
+    const p = document.createElement('p');
+    p.lang = lang;
+    p.textContent = pageTexts[kind][lang].replace('%s', detail || '');
+    message.append(p);
+  }
+  message.hidden = false;
+  document.getElementById('screen').hidden = true;
+}
+
+// The browser's languages in the order the user set them, as a desktop's LANGUAGE lists them.
+function systemLanguages() {
+  const list = (navigator.languages && navigator.languages.length) ? navigator.languages
+                                                                   : [navigator.language || 'ru'];
+  return list.map(l => l.replace('-', '_'));
+}
+
+// Qt's own accessibility is off until a visually hidden button of its own is pressed; the
+// program gives a screen reader its own controls instead (#controls), so Qt's button is kept
+// out of the way of the keyboard and the screen reader.
+function hideQtEnableButtons(root) {
+  new MutationObserver(() => {
+    for (const b of root.querySelectorAll('button.hidden-visually-read-by-screen-reader')) {
+      b.setAttribute('aria-hidden', 'true');
+      b.tabIndex = -1;
+    }
+  }).observe(root, { childList: true, subtree: true });
+}
+
+async function startPage() {
+  if (location.protocol === 'file:')
+    return showMessage('file');
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function'
+      || typeof window.qtLoad !== 'function' || typeof window.ifdemo_entry !== 'function')
+    return showMessage(typeof WebAssembly !== 'object' ? 'noWasm' : 'failed',
+                       'if-demo.js / qtloader.js');
+  const screen = document.getElementById('screen');
+  hideQtEnableButtons(screen);
+  const languages = systemLanguages();
+  try {
+    await qtLoad({
+      qt: {
+        containerElements: [screen],
+        preload: [],
+        entryFunction: window.ifdemo_entry,
+        environment: { LANGUAGE: languages.join(':'), LANG: languages[0] + '.UTF-8' },
+        onLoaded: () => {
+          document.getElementById('message').hidden = true;
+          screen.hidden = false;
+        },
+        onExit: exit => {
+          if (exit.crashed || exit.code)
+            showMessage('failed', exit.text || ('exit ' + exit.code));
+        },
+      },
+    });
+  } catch (e) {
+    console.error(e);
+    showMessage('failed', String(e && e.message || e));
+  }
+}

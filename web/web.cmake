@@ -1,0 +1,57 @@
+# The program in the browser (Qt for WebAssembly, bash scripts/web), included by the top
+# CMakeLists.txt for the target if-demo: the faces it carries, how it is linked, and the folder
+# of static files that any web server serves as it is (web_page):
+#   build-web/if-demo-<version>-web/  index.html, if-demo.js, if-demo.wasm, qtloader.js,
+#                                     the licences and notices
+
+# A page has no fonts of the machine's: the window's two faces are embedded, the very files
+# Linux uses (Wine's Tahoma; Liberation Mono Bold, Courier New's metric twin, for the screen),
+# with their licences beside the program (below). The dialog's face is the DejaVu Sans that
+# Qt embeds.
+set(IFDEMO_WEB_FONTS /usr/share/wine/fonts/tahoma.ttf
+                     /usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf)
+foreach(font ${IFDEMO_WEB_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} is missing: bash scripts/web installs fonts-wine and fonts-liberation")
+  endif()
+  get_filename_component(name ${font} NAME)
+  set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+endforeach()
+qt_add_resources(if-demo "webfonts" PREFIX "/fonts" FILES ${IFDEMO_WEB_FONTS})
+
+# Only the platform plugin: no image plugin (the program reads its BMPs itself).
+qt_import_plugins(if-demo NO_DEFAULT INCLUDE Qt6::QWasmIntegrationPlugin)
+
+# No asyncify: the dialog is opened with open() and answered through a signal, never exec().
+# -Os for the size of the download; the module's name for the page's loader (web/page.js).
+option(IFDEMO_WEB_ASYNCIFY "Link with emscripten's asyncify (for trying a nested event loop)" OFF)
+# ENV: the page hands the browser's languages to the program as LANGUAGE and LANG.
+set_target_properties(if-demo PROPERTIES QT_WASM_EXPORT_NAME ifdemo_entry QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+target_link_options(if-demo PRIVATE -Os)
+if(IFDEMO_WEB_ASYNCIFY)
+  target_link_options(if-demo PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536")
+endif()
+
+# The page's folder -----------------------------------------------------------------------
+set(IFDEMO_THIRD_PARTY_NOTICES "" CACHE FILEPATH
+    "The notices of what Qt and emscripten link into the program (scripts/web writes them)")
+if(NOT EXISTS "${IFDEMO_THIRD_PARTY_NOTICES}")
+  message(FATAL_ERROR "IFDEMO_THIRD_PARTY_NOTICES names no file: build for the browser with bash scripts/web")
+endif()
+set(page ${PROJECT_BINARY_DIR}/if-demo-${PROJECT_VERSION}-web)
+set(out $<TARGET_FILE_DIR:if-demo>)
+add_custom_target(web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.js
+          ${out}/if-demo.js ${out}/if-demo.wasm ${out}/qtloader.js ${page}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSE ${page}/LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/LGPL-3 ${page}/LICENSE.LGPL3.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/common-licenses/GPL-3 ${page}/LICENSE.GPL3.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${IFDEMO_THIRD_PARTY_NOTICES} ${page}/THIRD-PARTY-NOTICES.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-wine/copyright ${page}/LICENSE.font-Tahoma.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-liberation/copyright ${page}/LICENSE.font-LiberationMono.txt
+  DEPENDS if-demo web/index.html web/page.js
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  COMMENT "The page's folder: ${page}"
+  VERBATIM)
