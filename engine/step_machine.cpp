@@ -27,32 +27,17 @@ void StepMachine::RunStep()
         NextStep = 1;
         break;
 
-    case 1: {
+    case 1:
         HighlightLine(5);
         x_x = NoValue;
-        QString value;
-        if (replaying) { // going back: x as it was given
-            value = answer;
-            x_x = StrToIntDef(value, NoValue);
+        if (replaying) { // going back: x as it was given, without asking
+            take();
+            break;
         }
-        while (x_x == NoValue) {
-            asking = true;
-            const DialogResult reply = inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), value);
-            // The program is ending, and the window may be gone with it: touch nothing more,
-            // not even the flag. A closing window takes no more clicks anyway.
-            if (reply == DialogResult::Quitting)
-                return;
-            asking = false;
-            if (reply == DialogResult::Ok)
-                x_x = StrToIntDef(value, NoValue);
-        }
-        answer = value;
-        SetControlText(Control::z_x, IntToStr(x_x), true);
-        const int k = screenCount();
-        setScreenLine(k - 1, screenLine(k - 1) + value);
-        NextStep = 2;
-        break;
-    }
+        asking = true;
+        typed.clear();
+        ask();
+        return; // goes on in inputAnswered
 
     case 2:
         HighlightLine(6);
@@ -90,9 +75,46 @@ void StepMachine::RunStep()
         return;
     }
 
+    stepPerformed();
+}
+
+void StepMachine::stepPerformed()
+{
     ++performed;
     if (Auto)
         setTimerEnabled(true);
+}
+
+void StepMachine::ask()
+{
+    inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), typed);
+}
+
+void StepMachine::inputAnswered(DialogResult reply, const QString &text)
+{
+    if (!asking)
+        return;
+    if (reply == DialogResult::Ok) {
+        typed = text;
+        x_x = StrToIntDef(text, NoValue);
+    }
+    if (x_x == NoValue) { // refused or cancelled: asked again at once
+        ask();
+        return;
+    }
+    asking = false;
+    answer = typed;
+    take();
+    stepPerformed();
+}
+
+void StepMachine::take()
+{
+    x_x = StrToIntDef(answer, NoValue);
+    SetControlText(Control::z_x, IntToStr(x_x), true);
+    const int k = screenCount();
+    setScreenLine(k - 1, screenLine(k - 1) + answer);
+    NextStep = 2;
 }
 
 void StepMachine::bbStartClick(QObject *)

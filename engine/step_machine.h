@@ -23,9 +23,8 @@ public:
     // The row while no run goes on: as the window starts, and after Stop.
     static constexpr ButtonRow IdleButtons{true, false, false, true, false};
     enum class Control { z_x };
-    // What the input dialog came back with. Quitting: the program is ending under it, and
-    // the window may already be destroyed, so the engine must not touch itself any more.
-    enum class DialogResult { Ok, Cancel, Quitting };
+    // What the input dialog came back with.
+    enum class DialogResult { Ok, Cancel };
 
     static constexpr std::int32_t NoValue = -32001;
 
@@ -52,6 +51,12 @@ public:
     void bbAutoClick(QObject *Sender = nullptr);
     void bbPauseAutoClick(QObject *Sender = nullptr);
     void Timer1Timer(QObject *Sender = nullptr);
+
+    // The answer to step 1's input dialog: on Ok, the text in its field. Step 1 goes on with
+    // it, or asks again where the text is no value of x. Only while step 1 asks.
+    void inputAnswered(DialogResult reply, const QString &text);
+    // Step 1 has asked for x and waits for the answer.
+    bool isAsking() const { return asking; }
 
     // A step back: the window as it was right after the step before the last one performed,
     // so that Next performs that step anew (step 1 asks for x again, from an empty field). In
@@ -92,9 +97,10 @@ protected:
     virtual int screenCount() const = 0;
     virtual QString screenLine(int index) const = 0;
     virtual void setScreenLine(int index, const QString &text) = 0;
-    // The modal input dialog, with the engine's caption and prompt: on Ok, value becomes the
-    // edited text.
-    virtual DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    // Opens the modal input dialog, with the engine's caption and prompt and the field
+    // pre-filled with value, and returns at once; the window hands its answer to
+    // inputAnswered. A window that is closing need not answer at all.
+    virtual void inputQuery(const QString &caption, const QString &prompt, const QString &value) = 0;
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
@@ -102,6 +108,9 @@ protected:
 private:
     void clearMarks(); // the cell as before x is read, the listing in black
     void replay(int steps);
+    void ask();          // step 1's dialog, pre-filled with typed
+    void take();         // step 1 with x read from answer
+    void stepPerformed(); // counted, and in an automatic run the timer on for the next one
 
     // The steps performed in this run (step 0 is the first), and the text accepted for x.
     int performed = 0;
@@ -109,8 +118,10 @@ private:
     bool replaying = false; // step 1 takes the answer given instead of asking
     bool quiet = false;
 
-    // Step 1 is waiting for its input dialog. The window's events still come meanwhile: a
-    // click queued behind the key that closes the dialog reaches the window before step 1
-    // goes on, and must not start a handler in the middle of the step.
+    // Step 1 is waiting for its input dialog, which shows typed, the last text confirmed with
+    // OK (empty at first). The window's events still come meanwhile (a test's click, or one
+    // queued behind the key that answers the dialog), and must not start a handler in the
+    // middle of the step.
     bool asking = false;
+    QString typed;
 };

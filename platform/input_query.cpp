@@ -1,5 +1,6 @@
 #include "input_query.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -25,15 +26,33 @@ void returnFreedMemory()
 #endif
 }
 
+// The dialog is deleted once the answer's event has been dealt with: its own key or button
+// handler is still running when it reports the answer.
+void dispose(QInputDialog *dialog)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [dialog = QPointer(dialog)] {
+            delete dialog.data(); // gone already if its window was destroyed meanwhile
+            // Fusion caches the pictures of the dialog's buttons under keys that differ from
+            // one dialog to the next, so each dialog would add its own to the pixmap cache,
+            // some 20 KiB a run, up to the cache's 10 MiB. What the window itself needs is
+            // simply drawn again.
+            QPixmapCache::clear();
+            returnFreedMemory();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
-bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, QString &value)
+QInputDialog *InputQuery(QWidget *parent, const QString &caption, const QString &prompt, const QString &value,
+                         InputAnswered answered)
 {
-    // On the heap and guarded: the window that owns it may be destroyed while it asks, and
-    // takes its children with it.
-    const QPointer<QInputDialog> dialog = new QInputDialog(parent);
+    // On the heap: the window that owns it may be destroyed while it asks, and takes its
+    // children with it (and the connection below with them).
+    auto *dialog = new QInputDialog(parent);
     dialog->setObjectName(QLatin1StringView(InputQueryName));
-    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(caption);
     dialog->setLabelText(prompt);
     dialog->setInputMode(QInputDialog::TextInput);
@@ -43,20 +62,18 @@ bool InputQuery(QWidget *parent, const QString &caption, const QString &prompt, 
         edit->setText(value.left(255));
         edit->selectAll();
     }
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, value, answered = std::move(answered)](int result) {
+        const bool ok = result == QDialog::Accepted;
+        const QString text = ok ? dialog->textValue() : value;
+        dispose(dialog);
+        answered(ok, text);
+    });
+    // As open() does, but application-modal: open() makes a dialog modal to its parent only.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setResult(0);
+    dialog->show();
 #ifdef Q_OS_WASM
     web_page::focusInput();
 #endif
-    const int result = dialog->exec();
-    // Fusion caches the pictures of the dialog's buttons under keys that differ from one
-    // dialog to the next, so each dialog would add its own to the pixmap cache, some 20 KiB a
-    // run, up to the cache's 10 MiB. What the window itself needs is simply drawn again.
-    QPixmapCache::clear();
-    if (!dialog)
-        return false; // gone with its window
-    const bool ok = result == QDialog::Accepted;
-    if (ok)
-        value = dialog->textValue();
-    delete dialog;
-    returnFreedMemory();
-    return ok;
+    return dialog;
 }

@@ -1,5 +1,5 @@
 // The demonstration engine on a recording stand-in window: whole runs by hand and automatic,
-// Stop from every step, Pause both ways, and the input loop.
+// Stop from every step, Pause both ways, the input loop and what waits for its answer.
 
 #include "support/program_texts.h"
 #include "support/recording_window.h"
@@ -59,7 +59,9 @@ private slots:
     void nextAtStep70PerformsStop();
     void unknownStepDoesNothing();
     void orderWithinSteps();
-    void quittingDuringDialogLeavesWindowAlone();
+    void handlersWaitWhileAsking_data();
+    void handlersWaitWhileAsking();
+    void unansweredDialogLeavesWindowAlone();
 };
 
 void EngineTest::wholeRunByHand_data()
@@ -97,7 +99,14 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.cell, u"?!"_s);
     QCOMPARE(w.cellMark, 0);
 
+    // Step 1 asks and returns; it goes on once the dialog is answered.
     w.bbNextClick();
+    QVERIFY(w.dialogOpen);
+    QCOMPARE(w.highlighted, 5);
+    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
+    w.answerDialogs();
+    QVERIFY(!w.dialogOpen);
     QCOMPARE(w.highlighted, 5);
     QCOMPARE(w.x_x, x);
     QCOMPARE(w.cell, cell);
@@ -155,7 +164,7 @@ void EngineTest::automaticRunTickByTick()
     const Tick ticks[] = {{5, 2, true}, {6, 20, true}, {9, 70, true}, {0, 0, false}};
     for (const Tick &t : ticks) {
         w.log.clear();
-        w.Timer1Timer();
+        w.tick();
         QCOMPARE(w.log.first(), u"timer off"_s); // switched off before the step runs
         QCOMPARE(w.highlighted, t.line);
         QCOMPARE(w.NextStep, t.next);
@@ -206,7 +215,7 @@ void EngineTest::inputLoop()
     RecordingWindow w;
     w.answers = answers;
     w.bbStartClick();
-    w.bbNextClick();
+    w.next();
     QVERIFY2(!w.log.contains(u"no answer left"_s), qPrintable(w.log.join(u'\n')));
     QCOMPARE(w.prefills, prefills);
     QVERIFY(w.answers.isEmpty());
@@ -245,9 +254,9 @@ void EngineTest::stopFromEveryStep()
         w.bbStartClick();
     for (int i = 0; i < nexts; ++i) {
         if (automatic)
-            w.Timer1Timer();
+            w.tick();
         else
-            w.bbNextClick();
+            w.next();
     }
     QCOMPARE(w.timer, automatic);
 
@@ -324,7 +333,7 @@ void EngineTest::stepBackFromEveryStep()
         if (automatic)
             w.bbPauseAutoClick();
     };
-    const auto advance = [&] { automatic ? w.Timer1Timer() : w.bbNextClick(); };
+    const auto advance = [&] { automatic ? w.tick() : w.next(); };
     automatic ? w.bbAutoClick() : w.bbStartClick();
     record();
     QVERIFY(!w.canStepBack()); // the run has only begun
@@ -346,7 +355,7 @@ void EngineTest::stepBackFromEveryStep()
     QCOMPARE(highlights.filter(u" again"_s).size(), steps - 1);
 
     // Next performs that step anew.
-    w.bbNextClick();
+    w.next();
     QCOMPARE(describe(w.shown()), describe(after[steps]));
     QCOMPARE(w.NextStep, next[steps]);
 
@@ -363,7 +372,7 @@ void EngineTest::stepBackFromEveryStep()
     QVERIFY(w.log.isEmpty());
 
     // Step 1 asks again, from an empty field; another x takes the other branch.
-    w.bbNextClick();
+    w.next();
     QCOMPARE(w.prefills, QStringList(steps == 1 ? 3 : 2, QString()));
     QVERIFY(w.answers.isEmpty());
     QCOMPARE(w.x_x, -3);
@@ -395,7 +404,7 @@ void EngineTest::noStepBackOutsideARun()
         w.answers = {u"ok:8"_s};
         for (const QString &a : row.actions)
             a == u"start" ? w.bbStartClick() : a == u"auto" ? w.bbAutoClick()
-                : a == u"next" ? w.bbNextClick() : a == u"tick" ? w.Timer1Timer() : w.bbStopClick();
+                : a == u"next" ? w.next() : a == u"tick" ? w.tick() : w.bbStopClick();
         QVERIFY2(!w.canStepBack(), row.what);
         const RecordingWindow::Shown before = w.shown();
         const bool autoRun = w.Auto;
@@ -442,7 +451,7 @@ void EngineTest::orderWithinSteps()
                                  u"timer on"_s, u"timer on"_s}));
 
     w.log.clear();
-    w.Timer1Timer();
+    w.tick();
     QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, Asking, Asking + u"x"_s, u"cell 8 written"_s,
                                  u"line 0 = "_s + ru::Prompt + u"8"_s, u"timer on"_s}));
 
@@ -465,12 +474,62 @@ void EngineTest::orderWithinSteps()
     QCOMPARE(w.log, stop);
 }
 
-void EngineTest::quittingDuringDialogLeavesWindowAlone()
+// While step 1 asks, every handler but the answer does nothing: the buttons and ticks that
+// still come (a test's, or one queued behind the answering key) and the step back. The timer
+// of an automatic run comes on only once the answer has been taken.
+void EngineTest::handlersWaitWhileAsking_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("by hand") << false;
+    QTest::newRow("automatic") << true;
+}
+
+void EngineTest::handlersWaitWhileAsking()
+{
+    QFETCH(bool, automatic);
+    RecordingWindow w;
+    w.answers = {u"ok:7"_s};
+    automatic ? w.bbAutoClick() : w.bbStartClick();
+    automatic ? w.Timer1Timer() : w.bbNextClick();
+    QVERIFY(w.dialogOpen);
+    QVERIFY(w.isAsking());
+    QVERIFY(!w.timer);
+
+    const RecordingWindow::Shown asking = w.shown();
+    w.log.clear();
+    w.bbStartClick();
+    w.bbNextClick();
+    w.bbStopClick();
+    w.bbAutoClick();
+    w.bbPauseAutoClick();
+    w.Timer1Timer();
+    QVERIFY(!w.canStepBack());
+    w.stepBack();
+    QVERIFY2(w.log.isEmpty(), qPrintable(w.log.join(u'\n')));
+    QCOMPARE(describe(w.shown()), describe(asking));
+    QCOMPARE(w.Auto, automatic);
+    QCOMPARE(w.prefills.size(), 1); // no second dialog
+
+    w.answerDialogs();
+    QVERIFY(!w.isAsking());
+    QCOMPARE(w.NextStep, 2);
+    QCOMPARE(w.timer, automatic);
+    QCOMPARE(w.log.last(), automatic ? u"timer on"_s : u"line 0 = "_s + ru::Prompt + u"7"_s);
+
+    // An answer with no dialog asking is dropped.
+    w.log.clear();
+    w.inputAnswered(StepMachine::DialogResult::Ok, u"9"_s);
+    QVERIFY(w.log.isEmpty());
+    QCOMPARE(w.x_x, 7);
+}
+
+// A dialog left unanswered (the window is closing) leaves the window as it was.
+void EngineTest::unansweredDialogLeavesWindowAlone()
 {
     RecordingWindow w;
     w.answers = {u"ok:nope"_s, u"quit"_s};
     w.bbAutoClick();
-    w.Timer1Timer();
+    w.tick();
     QCOMPARE(w.prefills.size(), 2);
     QCOMPARE(w.log.last(), Asking + u"nope"_s); // nothing after it
     QCOMPARE(w.cell, u"?!"_s);

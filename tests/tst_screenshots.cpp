@@ -71,6 +71,7 @@ private slots:
         {
             DialogDriver driver({typed});
             QTest::mouseClick(form->bbNext, Qt::LeftButton);
+            QVERIFY(driver.answered(*form));
             QVERIFY(driver.done());
         }
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
@@ -97,6 +98,7 @@ private slots:
             }
         };
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
         QVERIFY(driver.done());
         QVERIFY(!shot.isNull());
         QVERIFY(dialogSize.width() > 150);

@@ -172,6 +172,7 @@ void stepByHand(TForm1 &f, int steps, const QString &typed)
     for (int i = 0; i < steps; ++i) {
         DialogDriver driver({typed});
         QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
     }
 }
 
@@ -547,6 +548,7 @@ void WindowTest::runByHand()
     {
         DialogDriver driver({typed});
         QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected, 0);
     }
@@ -602,6 +604,7 @@ void WindowTest::automaticRun()
         bool timerDuringDialog = true;
         driver.onOpen = [&](QInputDialog *) { timerDuringDialog = f.Timer1->isEnabled(); };
         f.Timer1Timer();
+        QVERIFY(driver.answered(f));
         QVERIFY(driver.done());
         QVERIFY(!timerDuringDialog);
     }
@@ -645,6 +648,7 @@ void WindowTest::dialog()
         modal = d->isModal() && d->windowModality() == Qt::ApplicationModal;
     };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(driver.unexpected, 0);
     QVERIFY(modal);
@@ -661,7 +665,7 @@ void WindowTest::dialog()
     QCOMPARE(driver.seen[4].text, kept);
     QCOMPARE(f.z_x->caption()->text(), u"8"_s);
     QCOMPARE(screenLines(f), QStringList{Prompt + u"8"_s});
-    QVERIFY(!f.findChild<QInputDialog *>()); // the dialog lives only while it asks
+    QTRY_VERIFY(!f.findChild<QInputDialog *>()); // the dialog lives only while it asks
 }
 
 void WindowTest::stopRightAfterStart()
@@ -754,6 +758,7 @@ void WindowTest::screenShowsItsLastLine()
     {
         DialogDriver driver({typed});
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
         QVERIFY(driver.done());
     }
     QCOMPARE(screenLines(*form), QStringList{Prompt + typed});
@@ -842,6 +847,7 @@ void WindowTest::screenReader()
         DialogDriver driver({u"7"_s});
         QTest::mouseClick(form->bbStart, Qt::LeftButton);
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
     }
     QCOMPARE(text(form->z_x->caption()), u"7"_s);
     QCOMPARE(text(form->ACodeString[4], QAccessible::Description), lineDescription(5, true));
@@ -974,6 +980,7 @@ void WindowTest::keyboardRunHeard()
             QTest::mouseClick(f.findChild<QPushButton *>(name), Qt::LeftButton);
         else
             f.findChild<QWidget *>(name)->setFocus();
+        QVERIFY(driver.answered(f)); // step 1 goes on once its dialog is answered
         const QByteArray where = (step.action + u" → "_s + step.focus).toUtf8();
         QVERIFY2(f.focusWidget(), where);
         QCOMPARE(f.focusWidget()->objectName(), step.focus);
@@ -992,7 +999,7 @@ void WindowTest::keyboardRunHeard()
 
 void WindowTest::clickDuringStep1SaysNothing()
 {
-    // A click that reaches the window while step 1's dialog still runs (under X, one queued
+    // A click that reaches the window while step 1 still asks (under X, one queued
     // behind the key that closes it) is dropped, and must not say the step half done.
     TForm1 &f = *form;
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
@@ -1000,6 +1007,7 @@ void WindowTest::clickDuringStep1SaysNothing()
     DialogDriver driver({u"4"_s});
     driver.onOpen = [&](QInputDialog *) { QTest::mouseClick(f.bbStop, Qt::LeftButton); };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
 }
@@ -1214,6 +1222,7 @@ void WindowTest::stepBack()
     QList<Shown> after; // right after step 0, 1, 2 and 10
     QList<int> next;
     const auto record = [&] {
+        QVERIFY(driver.answered(f));
         // The window is active again once the dialog has gone, as on a desktop.
         if (QApplication::activeWindow() != &f) {
             f.activateWindow();
@@ -1248,6 +1257,7 @@ void WindowTest::stepBack()
                 break;
             // Next performs the step anew (step 1 asks for x again).
             QTest::keyClick(f.bbNext, Qt::Key_Space);
+            QVERIFY(driver.answered(f));
             if (QApplication::activeWindow() != &f) {
                 f.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -1261,6 +1271,7 @@ void WindowTest::stepBack()
     QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
 
     QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(driver.unexpected, 0);
     QCOMPARE(driver.seen.size(), 3);
@@ -1308,6 +1319,7 @@ void WindowTest::contextMenu()
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QVERIFY(greyed()); // the run has only begun
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(!greyed());
     QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
     QTest::mouseClick(f.bbStop, Qt::LeftButton);

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -399,27 +400,55 @@ void TForm1::setScreenLine(int index, const QString &text)
     tell(tr("Экран: %1").arg(added));
 }
 
-StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
+void TForm1::inputQuery(const QString &caption, const QString &prompt, const QString &value)
 {
+    if (answering) {
+        // Asked again within the answer: the dialog comes back once the answer's event is
+        // over. Quitting or closing every window closes each modal dialog in turn, for as long
+        // as one is open, and would meet the next one at once, for ever.
+        QMetaObject::invokeMethod(this, [=, this] { openDialog(caption, prompt, value); }, Qt::QueuedConnection);
+        return;
+    }
+    openDialog(caption, prompt, value);
+}
+
+void TForm1::openDialog(const QString &caption, const QString &prompt, const QString &value)
+{
+    if (closing)
+        return; // the program is ending: step 1 stays unanswered
     // The step's highlight shows now, not only once the dialog has been built and shown.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    const QPointer<TForm1> self(this);
-    const bool ok = InputQuery(this, inLanguage(caption), inLanguage(prompt), value);
-    if (!self || closing) // once quitting, every dialog would return at once
-        return DialogResult::Quitting;
-    return ok ? DialogResult::Ok : DialogResult::Cancel;
+    dialog = InputQuery(this, inLanguage(caption), inLanguage(prompt), value, [this](bool ok, const QString &text) {
+        answered(ok ? DialogResult::Ok : DialogResult::Cancel, text);
+    });
+}
+
+void TForm1::answered(DialogResult reply, const QString &text)
+{
+    // Closing, the dialog is closed as well, and no answer of it is taken.
+    if (closing)
+        return;
+    answering = true;
+    inputAnswered(reply, text);
+    answering = false;
+    if (!isAsking())
+        settle();
+}
+
+TForm1::~TForm1()
+{
+    // The dialog, if one asks, goes first, while the window is whole.
+    closing = true;
+    delete dialog.data();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing ends the program at any moment. A dialog that is still asking must not be
-    // asked again: once the loop is quitting, every dialog would return at once.
+    // Closing ends the program at any moment, a dialog that is still asking with it.
     closing = true;
     Timer1->setEnabled(false);
-    if (QWidget *dialog = findChild<QWidget *>(QLatin1StringView(InputQueryName), Qt::FindDirectChildrenOnly)) {
+    if (dialog)
         dialog->close();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }
     event->accept();
 }
 
@@ -450,15 +479,8 @@ bool TForm1::focusNextPrevChild(bool next)
 
 void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
 {
-    // A click can come while step 1's dialog still runs its loop (queued behind the key that
-    // closed it); the engine drops it, and only the handler around it settles.
-    // The window may be destroyed under step 1's dialog: then nothing of it is touched.
-    const QPointer<TForm1> self(this);
-    ++handling;
     (this->*handler)(sender);
-    if (!self)
-        return;
-    if (--handling == 0)
+    if (!isAsking())
         settle();
 }
 

@@ -14,6 +14,7 @@
 #include "step_feedback.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +25,7 @@ class ContextMenu;
 class PageControl;
 class Panel;
 class QAction;
+class QInputDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +37,7 @@ class TForm1 : public QWidget, public StepMachine
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, named as the code and the tests know them.
     PageControl *PageControl1;
@@ -90,7 +93,7 @@ protected:
     int screenCount() const override;
     QString screenLine(int index) const override;
     void setScreenLine(int index, const QString &text) override;
-    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    void inputQuery(const QString &caption, const QString &prompt, const QString &value) override;
     bool timerEnabled() const override;
     void setTimerEnabled(bool enabled) override;
     void setButtonEnabled(Button button, bool enabled) override;
@@ -114,8 +117,11 @@ private:
 
     // Runs a handler of the buttons or the timer. After it the focus, if its button was
     // disabled, goes to the button the run goes on with, and what the handler did is said to a
-    // screen reader in one announcement (settle).
+    // screen reader in one announcement (settle); where it has left step 1 asking, only once
+    // the dialog is answered, so that step 1 is told in one announcement as every step is.
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
+    void answered(DialogResult reply, const QString &text); // step 1's dialog
+    void openDialog(const QString &caption, const QString &prompt, const QString &value);
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
     void tell(const QString &text)
@@ -135,6 +141,7 @@ private:
     int highlighted = 0; // the line highlighted, 0 for none
 
     std::unique_ptr<StepFeedback> feedback;
-    bool closing = false; // set once the window is closing: no dialog may be asked again
-    int handling = 0;     // handlers running, one inside another under step 1's dialog
+    QPointer<QInputDialog> dialog; // step 1's, while it asks
+    bool answering = false;        // its answer is being taken
+    bool closing = false; // set once the window is closing: no dialog is asked or answered
 };

@@ -1,6 +1,6 @@
 #pragma once
 // A stand-in window for the engine: it keeps what a real window would show and logs every
-// operation in order; the input dialog answers from a script.
+// operation in order; the input dialog, once the test lets it, answers from a script.
 
 #include "engine/step_machine.h"
 
@@ -19,12 +19,37 @@ public:
     QStringList screen;
     bool timer = false;
 
-    // Answers: "ok:<text>", "cancel" or "quit". Running out of answers cancels and is logged.
+    // Answers: "ok:<text>", "cancel" or "quit" (the dialog left unanswered, as a closing
+    // window leaves it).
     QStringList answers;
     QStringList prefills; // what each dialog showed in its field
     QStringList log;
+    bool dialogOpen = false; // asked and not answered yet
 
     using StepMachine::RunStep;
+
+    // Answers the open dialog from the script, and each one that follows, until none is open.
+    // Running out of answers leaves the dialog open and is logged.
+    void answerDialogs()
+    {
+        while (dialogOpen) {
+            if (answers.isEmpty() || prefills.size() > 50) {
+                log << QStringLiteral("no answer left");
+                return;
+            }
+            const QString a = answers.takeFirst();
+            if (a == u"quit")
+                return;
+            dialogOpen = false;
+            if (a == u"cancel")
+                inputAnswered(DialogResult::Cancel, {});
+            else
+                inputAnswered(DialogResult::Ok, a.mid(3));
+        }
+    }
+    // Next and a tick, with step 1's dialog answered.
+    void next() { bbNextClick(); answerDialogs(); }
+    void tick() { Timer1Timer(); answerDialogs(); }
 
     // What the window shows, for comparing one moment with another.
     struct Shown
@@ -85,21 +110,11 @@ protected:
         screen[index] = text;
         log << QStringLiteral("line %1 = %2").arg(index).arg(text);
     }
-    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override
+    void inputQuery(const QString &caption, const QString &prompt, const QString &value) override
     {
         log << QStringLiteral("dialog %1|%2|%3").arg(caption, prompt, value);
         prefills << value;
-        if (answers.isEmpty() || prefills.size() > 50) {
-            log << QStringLiteral("no answer left");
-            return DialogResult::Quitting;
-        }
-        const QString a = answers.takeFirst();
-        if (a == u"quit")
-            return DialogResult::Quitting;
-        if (a == u"cancel")
-            return DialogResult::Cancel;
-        value = a.mid(3);
-        return DialogResult::Ok;
+        dialogOpen = true;
     }
     bool timerEnabled() const override { return timer; }
     void setTimerEnabled(bool on) override
