@@ -18,7 +18,8 @@ const runs = Number(runsArg || 9);
 const firstFrameProbe = () => {
   window.__firstFrame = null;
   const look = () => {
-    const canvas = document.querySelector('#screen canvas');
+    const host = document.getElementById('qt-shadow-container');
+    const canvas = host && host.shadowRoot && host.shadowRoot.querySelector('canvas');
     if (canvas && canvas.width > 0) {
       const g = canvas.getContext('2d');
       const p = g.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data;

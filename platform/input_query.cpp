@@ -73,7 +73,8 @@ QInputDialog *InputQuery(QWidget *parent, const QString &caption, const QString 
     dialog->setResult(0);
     dialog->show();
 #ifdef Q_OS_WASM
-    web_page::focusInput();
+    if (auto *edit = dialog->findChild<QLineEdit *>())
+        web_page::focusInput(edit);
 #endif
     return dialog;
 }

@@ -3,6 +3,7 @@
 #include "language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <emscripten/val.h>
 
 using emscripten::val;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -67,6 +69,14 @@ protected:
     }
 };
 
+// On WebAssembly the window's native window, made as the window is built, hands the focus to
+// the first control of its focus chain: it goes to the control the window starts with as soon
+// as the event loop runs.
+void keepStartFocus(QWidget *startFocus)
+{
+    QTimer::singleShot(0, startFocus, [startFocus] { startFocus->setFocus(Qt::ActiveWindowFocusReason); });
+}
+
 // Called by the page's button number index.
 void press(int index)
 {
@@ -81,18 +91,27 @@ void press(int index)
     });
 }
 
+// The objectName of the widget with the keyboard focus, for the page's tests.
+std::string focusName()
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus ? focus->objectName().toStdString() : std::string();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ifdemo_page)
 {
     emscripten::function("ifdemoPress", &press);
+    emscripten::function("ifdemoFocus", &focusName);
 }
 
 namespace web_page {
 
-void follow(QWidget *window)
+void follow(QWidget *window, QWidget *startFocus)
 {
     window->installEventFilter(new Follower(window));
+    keepStartFocus(startFocus);
     document().set("title", text(window->windowTitle()));
     document()["documentElement"].set("lang", text(language::current()));
 }
@@ -148,11 +167,14 @@ void refresh()
     }
 }
 
-void focusInput()
+void focusInput(QWidget *field)
 {
-    // After the window has been shown and has taken the browser's focus for its canvas.
-    QTimer::singleShot(0, qApp, [] {
-        if (QGuiApplication::focusObject())
+    // Once the dialog is shown: the browser's focus stays on the main window's canvas, and
+    // the dialog gives the focus to its default button.
+    QTimer::singleShot(0, field, [field] {
+        field->window()->activateWindow();
+        field->setFocus(Qt::ActiveWindowFocusReason);
+        if (QGuiApplication::focusObject() == field)
             QGuiApplication::inputMethod()->show();
     });
 }

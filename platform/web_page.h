@@ -13,8 +13,9 @@ class QWidget;
 
 namespace web_page {
 
-// The page's title follows the window's, and its language the program's.
-void follow(QWidget *window);
+// The page's title follows the window's, and its language the program's; the keyboard's
+// focus starts on startFocus, as on the desktop.
+void follow(QWidget *window, QWidget *startFocus);
 
 // The live region's text: a screen reader reads it as it changes.
 void announce(const QString &text);
@@ -26,8 +27,8 @@ void mirror(const QList<QAbstractButton *> &buttons, QPlainTextEdit *screen);
 // Brings the mirrored controls up to date (enabled, names, the screen's lines).
 void refresh();
 
-// Keys go to the field that has Qt's focus in a window just opened (the input dialog) at
-// once: the browser's own focus follows it to Qt's input element.
-void focusInput();
+// Keys go at once to the field of a dialog just shown: its window is made the active one, the
+// field gets the focus, and the browser's own focus follows to Qt's input element.
+void focusInput(QWidget *field);
 
 } // namespace web_page

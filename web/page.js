@@ -53,13 +53,38 @@ function systemLanguages() {
 // Qt's own accessibility is off until a visually hidden button of its own is pressed; the
 // program gives a screen reader its own controls instead (#controls), so Qt's button is kept
 // out of the way of the keyboard and the screen reader.
+// (Qt's windows are in the shadow root of an element of its own, which is watched too.)
 function hideQtEnableButtons(root) {
-  new MutationObserver(() => {
-    for (const b of root.querySelectorAll('button.hidden-visually-read-by-screen-reader')) {
-      b.setAttribute('aria-hidden', 'true');
-      b.tabIndex = -1;
-    }
-  }).observe(root, { childList: true, subtree: true });
+  const watched = new Set();
+  const hide = () => {
+    for (const r of watched)
+      for (const b of r.querySelectorAll('button.hidden-visually-read-by-screen-reader')) {
+        b.setAttribute('aria-hidden', 'true');
+        b.tabIndex = -1;
+      }
+  };
+  const watch = r => {
+    if (watched.has(r))
+      return;
+    watched.add(r);
+    new MutationObserver(() => {
+      for (const e of r.querySelectorAll('*'))
+        if (e.shadowRoot)
+          watch(e.shadowRoot);
+      hide();
+    }).observe(r, { childList: true, subtree: true });
+  };
+  watch(root);
+}
+
+// The window in the middle of the page, on whole pixels (a canvas half a pixel off is blurred).
+function centre(screen) {
+  const place = () => {
+    screen.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - 906) / 2)) + 'px';
+    screen.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - 541) / 2)) + 'px';
+  };
+  place();
+  window.addEventListener('resize', place);
 }
 
 async function startPage() {
@@ -71,9 +96,10 @@ async function startPage() {
                        'if-demo.js / qtloader.js');
   const screen = document.getElementById('screen');
   hideQtEnableButtons(screen);
+  centre(screen);
   const languages = systemLanguages();
   try {
-    await qtLoad({
+    window.ifdemo = await qtLoad({
       qt: {
         containerElements: [screen],
         preload: [],

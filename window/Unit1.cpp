@@ -134,7 +134,7 @@ TForm1::TForm1(QWidget *parent)
     retranslate();
 #ifdef Q_OS_WASM
     // The page: its title, its language, and the controls a screen reader finds in it.
-    web_page::follow(this);
+    web_page::follow(this, mOut);
     web_page::mirror({bar.begin(), bar.end()}, mOut);
 #endif
 }

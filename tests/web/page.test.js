@@ -55,14 +55,13 @@ async function click(page, button) {
 }
 
 const live = page => page.locator('#live').textContent();
-const dialogOpen = page => page.evaluate(() => [...document.querySelectorAll('#screen .qt-window')]
-  .filter(w => w.style.display !== 'none').length > 1);
-
+// Qt's windows are elements in the shadow root of its container; the dialog is the second.
 async function waitForDialog(page, open = true) {
-  await page.waitForFunction(o => [...document.querySelectorAll('#screen .qt-window')]
-    .filter(w => w.style.display !== 'none').length > 1 === o, open, { timeout: 10000 });
+  await page.waitForFunction(o => [...document.getElementById('qt-shadow-container').shadowRoot
+    .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open, { timeout: 10000 });
   await settle(page);
 }
+const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
 
 async function start(options = {}) {
   const server = await serve(pageDir, options.server);
@@ -87,6 +86,7 @@ test('a run with 4 by mouse: the dialog takes the typed text with no click, the 
   try {
     const { page } = t;
     assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
+    assert.equal(await focusName(page), 'mOut'); // as on the desktop
     await comparePicture(page, 'start');
     await click(page, 'Start');
     assert.equal(await live(page), run4[0]);
@@ -173,7 +173,7 @@ test('an English browser gets the English window and page', async () => {
   const t = await start({ locale: 'en-US' });
   try {
     const { page } = t;
-    assert.equal(await page.title(), 'Conditional statement. Is the number even?');
+    assert.equal(await page.title(), 'The if statement. Is the number even?');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     await click(page, 'Start');
     assert.match(await live(page), /^Line 4: write\('Enter x: '\);\. Screen: Enter x:$/);
@@ -197,7 +197,8 @@ test('by touch: a tap on a button acts, a tap into the dialog\'s field brings up
     // The field: in the middle of the dialog, above its buttons. A tap puts the browser's focus
     // in Qt's text input element, which is what brings up an on-screen keyboard.
     const field = await page.evaluate(() => {
-      const w = [...document.querySelectorAll('#screen .qt-window')].filter(e => e.style.display !== 'none').pop();
+      const w = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+        .filter(e => e.style.display !== 'none').pop();
       const r = w.querySelector('canvas').getBoundingClientRect();
       return { x: r.x + r.width / 2, y: r.y + r.height * 0.45 };
     });
@@ -239,11 +240,10 @@ test('the browser\'s zoom draws the window larger and sharp', async () => {
   const t = await start({ deviceScaleFactor: 2 });
   try {
     const { page } = t;
-    const shot = await page.locator('#screen').screenshot();
-    // 906 by 541 page pixels, drawn at twice as many device pixels.
-    assert.equal(shot.readUInt32BE(16), 906 * 2);
-    assert.equal(shot.readUInt32BE(20), 541 * 2);
-    const canvas = await page.evaluate(() => { const c = document.querySelector('#screen canvas'); return [c.width, c.height]; });
+    // 906 by 541 page pixels, drawn at twice as many device pixels, on whole pixels.
+    const box = await page.locator('#screen').boundingBox();
+    assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [906, 541, 0, 0]);
+    const canvas = await page.evaluate(() => { const c = document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas'); return [c.width, c.height]; });
     assert.deepEqual(canvas, [906 * 2, 541 * 2]);
   } finally {
     await t.end();
