@@ -98,12 +98,19 @@ std::string focusName()
     return focus ? focus->objectName().toStdString() : std::string();
 }
 
+// For the page's tests of the painted window: a text cursor that does not blink.
+void steadyCursor()
+{
+    QApplication::setCursorFlashTime(0);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ifdemo_page)
 {
     emscripten::function("ifdemoPress", &press);
     emscripten::function("ifdemoFocus", &focusName);
+    emscripten::function("ifdemoSteadyCursor", &steadyCursor);
 }
 
 namespace web_page {

@@ -68,42 +68,48 @@ async function start(options = {}) {
   const browser = await openBrowser(options);
   await browser.page.goto(server.url);
   await waitForProgram(browser.page);
+  await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
   return { ...browser, server, page: browser.page,
            end: async () => { await browser.close(); await server.close(); } };
 }
 
-// What a screen reader is told after each step of a run, word for word as on the desktop.
-const run4 = [
-  'Строка 4: write(\'Введите x: \');. Экран: Введите x:',
-  'Строка 5: readln(x);. Записано x = 4. Экран: 4',
-  'Строка 6: if x mod 2 = 0 then. Читается x = 4. Условие истинно, будет выполнена ветвь then',
-  'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
-  'Экран: Программа закончена...',
-];
+// What a screen reader is told after each step of a run, word for word as on the desktop (the
+// announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
+const told = {
+  start: 'Строка 4: write(\'Введите x: \'); Экран: Введите x: ',
+  read: x => `Строка 5: readln(x); Записано x = ${x}. Экран: ${x}`,
+  test: x => `Строка 6: if x mod 2 = 0 then. Читается x = ${x}. Условие ${x % 2 === 0
+    ? 'истинно, будет выполнена ветвь then' : 'ложно, будет выполнена ветвь else'}`,
+  even: 'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
+  odd: 'Строка 9: writeln(\'Это нечетное число\'); Экран: Это нечетное число',
+  end: 'Экран: Программа закончена...',
+};
 
 test('a run with 4 by mouse: the dialog takes the typed text with no click, the live region tells each step', async () => {
   const t = await start();
   try {
     const { page } = t;
     assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
     assert.equal(await focusName(page), 'mOut'); // as on the desktop
     await comparePicture(page, 'start');
     await click(page, 'Start');
-    assert.equal(await live(page), run4[0]);
+    assert.equal(await live(page), told.start);
     await click(page, 'Next');
     await waitForDialog(page);
     await comparePicture(page, 'dialog');
     await page.keyboard.type('4'); // no click into the field
     await page.keyboard.press('Enter');
     await waitForDialog(page, false);
-    assert.equal(await live(page), run4[1]);
+    assert.equal(await live(page), told.read(4));
     await click(page, 'Next');
-    assert.equal(await live(page), run4[2]);
+    assert.equal(await live(page), told.test(4));
     await comparePicture(page, 'step2-then');
     await click(page, 'Next');
-    assert.equal(await live(page), run4[3]);
+    assert.equal(await live(page), told.even);
     await click(page, 'Next');
-    assert.equal(await live(page), run4[4]);
+    assert.equal(await live(page), told.end);
+    assert.equal(await focusName(page), 'bbStart');
     const screen = page.getByRole('textbox', { name: 'Экран' });
     assert.equal(await screen.inputValue(), 'Введите x: 4\nЭто четное число\nПрограмма закончена...');
   } finally {
@@ -111,33 +117,44 @@ test('a run with 4 by mouse: the dialog takes the typed text with no click, the 
   }
 });
 
-test('a run with -3 by keyboard, then a step back', async () => {
+test('a run with -3 by keyboard, with a step back', async () => {
   const t = await start();
   try {
     const { page } = t;
-    // The focus starts on the screen, as on the desktop: Tab goes to Start.
+    // The focus starts on the screen, as on the desktop: Tab goes to Start, and after each
+    // step the focus is where the run goes on (Next).
     await page.keyboard.press('Tab');
+    assert.equal(await focusName(page), 'bbStart');
     await page.keyboard.press('Space');
     await settle(page);
-    assert.match(await live(page), /^Строка 4:/);
-    await page.keyboard.press('Space'); // the focus went on to Next
+    assert.equal(await live(page), told.start);
+    assert.equal(await focusName(page), 'bbNext');
+    await page.keyboard.press('Space');
     await waitForDialog(page);
     await page.keyboard.type('-3');
     await page.keyboard.press('Enter');
     await waitForDialog(page, false);
-    assert.equal(await live(page), 'Строка 5: readln(x);. Записано x = -3. Экран: -3');
+    assert.equal(await live(page), told.read(-3));
     await page.keyboard.press('Space');
     await settle(page);
-    assert.equal(await live(page), 'Строка 6: if x mod 2 = 0 then. Читается x = -3. Условие ложно, будет выполнена ветвь else');
+    assert.equal(await live(page), told.test(-3));
     await comparePicture(page, 'step2-else');
     await page.keyboard.press('Backspace');
     await settle(page);
-    assert.equal(await live(page), 'Шаг назад. Строка 5: readln(x);. Записано x = -3. Экран: -3');
+    assert.equal(await live(page), 'Шаг назад. ' + told.read(-3));
     await page.keyboard.press('Space');
     await settle(page);
-    await page.keyboard.press('Space');
+    assert.equal(await live(page), told.test(-3));
+    await page.keyboard.press('Control+z'); // the step back's other key
     await settle(page);
-    assert.equal(await live(page), 'Строка 9: writeln(\'Это нечетное число\'). Экран: Это нечетное число');
+    assert.equal(await live(page), 'Шаг назад. ' + told.read(-3));
+    for (const expected of [told.test(-3), told.odd, told.end]) {
+      await page.keyboard.press('Space');
+      await settle(page);
+      assert.equal(await live(page), expected);
+    }
+    assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(),
+                 'Введите x: -3\nЭто нечетное число\nПрограмма закончена...');
   } finally {
     await t.end();
   }
@@ -157,10 +174,11 @@ test('the buttons and the screen in the browser\'s accessibility tree, and press
     assert.ok(!nodes.some(n => /Enable Screen Reader/i.test(n.name || '')), 'no hidden "enable" button in the tree');
     assert.ok(nodes.some(n => n.role === 'textbox' && n.name === 'Экран'));
     assert.ok(nodes.some(n => n.role === 'status'));
-    // Pressed as a screen reader presses it.
-    await page.getByRole('button', { name: 'Start' }).click();
+    // Pressed as a screen reader's user presses it: the browser's focus on it, then Enter.
+    await page.getByRole('button', { name: 'Start' }).focus();
+    await page.keyboard.press('Enter');
     await settle(page);
-    assert.match(await live(page), /^Строка 4:/);
+    assert.equal(await live(page), told.start);
     nodes = await tree();
     assert.deepEqual(named(nodes, 'button'), ['Start (off)', 'Next', 'Stop', 'Auto (off)', 'Pause']);
     assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
@@ -176,7 +194,7 @@ test('an English browser gets the English window and page', async () => {
     assert.equal(await page.title(), 'The if statement. Is the number even?');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     await click(page, 'Start');
-    assert.match(await live(page), /^Line 4: write\('Enter x: '\);\. Screen: Enter x:$/);
+    assert.equal(await live(page), 'Line 4: write(\'Enter x: \'); Screen: Enter x: ');
     assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
     await comparePicture(page, 'english-step0');
   } finally {
