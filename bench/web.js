@@ -39,7 +39,12 @@ async function firstFrame(url) {
     await browser.page.addInitScript(firstFrameProbe);
     await browser.page.goto(url);
     await browser.page.waitForFunction(() => window.__firstFrame !== null, null, { timeout: 60000 });
-    return await browser.page.evaluate(() => window.__firstFrame);
+    return await browser.page.evaluate(() => {
+      const loaded = performance.getEntriesByName('ifdemo-loaded')[0];
+      const wasm = performance.getEntriesByType('resource').find(r => r.name.endsWith('.wasm'));
+      return { frame: window.__firstFrame, loaded: loaded ? loaded.startTime : NaN,
+               wasmEnd: wasm ? wasm.responseEnd : NaN };
+    });
   } finally {
     await browser.close();
   }
@@ -73,11 +78,19 @@ const mb = n => (n / 1e6).toFixed(2);
   }
   await program.close();
   await floor.close();
+  const phase = (which, key) => median(times[which].map(t => t[key]));
 
-  console.log(`First painted frame, from navigation, ${runs} loads each, median (min-max):`);
-  for (const which of ['floor', 'program'])
-    console.log(`  ${which.padEnd(8)} ${median(times[which]).toFixed(0)} ms (${Math.min(...times[which]).toFixed(0)}-${Math.max(...times[which]).toFixed(0)})`);
-  console.log(`  ratio    ${(median(times.program) / median(times.floor)).toFixed(2)} (budget 1.15)`);
+  console.log(`First painted frame, from navigation, ${runs} loads each, median (min-max), and what`);
+  console.log('it is made of (medians): the .wasm downloaded, the module compiled and started (Qt\'s');
+  console.log('loader\'s onLoaded), then main() up to the first frame:');
+  for (const which of ['floor', 'program']) {
+    const frames = times[which].map(t => t.frame);
+    console.log(`  ${which.padEnd(8)} ${median(frames).toFixed(0)} ms (${Math.min(...frames).toFixed(0)}-${Math.max(...frames).toFixed(0)}):`
+      + ` .wasm in ${phase(which, 'wasmEnd').toFixed(0)} ms, started at ${phase(which, 'loaded').toFixed(0)} ms,`
+      + ` main() to the frame ${median(times[which].map(t => t.frame - t.loaded)).toFixed(0)} ms`);
+  }
+  const ratio = median(times.program.map(t => t.frame)) / median(times.floor.map(t => t.frame));
+  console.log(`  ratio    ${ratio.toFixed(2)} (budget 1.15)`);
   for (const [which, dir] of [['program', programDir], ['floor', floorDir]]) {
     const rows = sizes(dir);
     const total = rows.reduce((a, r) => a + r.gzipped, 0);

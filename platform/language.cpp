@@ -42,9 +42,12 @@ namespace language {
 QStringList available()
 {
     QStringList names{Source};
-    const QStringList files = QDir(Folder).entryList({Prefix + u"*.qm"_s}, QDir::Files, QDir::Name);
+    // Compared by hand: a name filter would compile a regular expression, which is the larger
+    // part of this in the browser.
+    const QStringList files = QDir(Folder).entryList(QDir::Files, QDir::Name);
     for (const QString &file : files)
-        names << file.mid(Prefix.size(), file.size() - Prefix.size() - 3);
+        if (file.startsWith(Prefix) && file.endsWith(u".qm"_s))
+            names << file.mid(Prefix.size(), file.size() - Prefix.size() - 3);
     return names;
 }
 

@@ -106,6 +106,7 @@ async function startPage() {
         entryFunction: window.ifdemo_entry,
         environment: { LANGUAGE: languages.join(':'), LANG: languages[0] + '.UTF-8' },
         onLoaded: () => {
+          performance.mark('ifdemo-loaded'); // the module compiled and started: bench/web.js
           document.getElementById('message').hidden = true;
           screen.hidden = false;
         },
