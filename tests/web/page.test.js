@@ -228,6 +228,27 @@ test('by touch: a tap on a button acts, a tap into the dialog\'s field brings up
   }
 });
 
+test('the copy tab: its text copied to the browser\'s clipboard with Ctrl+A, Ctrl+C', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
+    const box = await page.locator('#screen').boundingBox();
+    await page.mouse.click(box.x + 190, box.y + 12); // the second tab's caption
+    await settle(page);
+    assert.equal(await focusName(page), 'Memo1');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    await settle(page);
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied.split('\n')[0], 'program lab;');
+    assert.equal(copied.split('\n').length, 10);
+    assert.match(copied, /writeln\('Это нечетное число'\);\nend\.$/);
+  } finally {
+    await t.end();
+  }
+});
+
 test('a server sending the .wasm with another type still serves the program', async () => {
   const t = await start({ server: { wasmType: 'application/octet-stream' } });
   try {
