@@ -160,6 +160,32 @@ test('a run with -3 by keyboard, with a step back', async () => {
   }
 });
 
+test('an automatic run goes on by itself, the dialog between its steps', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    // Every sentence the live region is given, in order.
+    await page.evaluate(() => {
+      window.toldSoFar = [];
+      new MutationObserver(() => {
+        const text = document.getElementById('live').textContent;
+        if (text)
+          window.toldSoFar.push(text);
+      }).observe(document.getElementById('live'), { childList: true, characterData: true, subtree: true });
+    });
+    await click(page, 'Auto');
+    await waitForDialog(page); // the timer's tick performs step 1
+    await page.keyboard.type('4');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(end => window.toldSoFar.at(-1) === end, told.end, { timeout: 20000 });
+    assert.deepEqual(await page.evaluate(() => window.toldSoFar),
+                     [told.start, told.read(4), told.test(4), told.even, told.end]);
+    assert.equal(await focusName(page), 'bbStart');
+  } finally {
+    await t.end();
+  }
+});
+
 test('the buttons and the screen in the browser\'s accessibility tree, and pressed from there', async () => {
   const t = await start();
   try {
