@@ -53,7 +53,7 @@ def qt_parts(source):
             found.setdefault(entry["Id"].lower(), (folder, entry))
     missing = LINKED - found.keys()
     if missing:
-        print(f"notices.py: no attribution in {source} for {', '.join(sorted(missing))}", file=sys.stderr)
+        sys.exit(f"notices.py: no attribution in {source} for {', '.join(sorted(missing))}")
     for folder, entry in sorted(found.values(), key=lambda part: part[1]["Name"].lower()):
         lines = [entry["Name"] + (" " + entry["Version"] if entry.get("Version") else "")]
         if entry.get("Homepage"):
