@@ -350,18 +350,6 @@ void TForm1::screenTyped(const QString &text)
 
 void TForm1::inputQuery(const char *caption, const char *prompt, const QString &value)
 {
-    if (answering) {
-        // Asked again within the answer: the dialog comes back once the answer's event is
-        // over. Quitting or closing every window closes each modal dialog in turn, for as long
-        // as one is open, and would meet the next one at once, for ever.
-        QMetaObject::invokeMethod(this, [=, this] { openDialog(caption, prompt, value); }, Qt::QueuedConnection);
-        return;
-    }
-    openDialog(caption, prompt, value);
-}
-
-void TForm1::openDialog(const char *caption, const char *prompt, const QString &value)
-{
     if (closing)
         return; // the program is ending: step 1 stays unanswered
     // The step's highlight shows now, not only once the dialog has been built and shown.
@@ -376,9 +364,7 @@ void TForm1::answered(DialogResult reply, const QString &text)
     // Closing, the dialog is closed as well, and no answer of it is taken.
     if (closing)
         return;
-    answering = true;
     inputAnswered(reply, text);
-    answering = false;
     if (!isAsking())
         settle();
 }

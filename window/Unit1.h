@@ -121,7 +121,6 @@ private:
     // the dialog is answered, so that step 1 is told in one announcement as every step is.
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void answered(DialogResult reply, const QString &text); // step 1's dialog
-    void openDialog(const char *caption, const char *prompt, const QString &value);
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
     void tell(const QString &text)
@@ -136,6 +135,5 @@ private:
 
     std::unique_ptr<StepFeedback> feedback;
     QPointer<QInputDialog> dialog; // step 1's, while it asks
-    bool answering = false;        // its answer is being taken
     bool closing = false; // set once the window is closing: no dialog is asked or answered
 };
