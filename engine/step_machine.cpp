@@ -11,6 +11,24 @@ QString StepMachine::translated(const char *text)
     return QCoreApplication::translate("StepMachine", text);
 }
 
+QStringList StepMachine::programText()
+{
+    QStringList text{
+        u"program lab;"_s,
+        u"var x: integer;"_s,
+        u"begin"_s,
+        u"  write('%1');"_s.arg(translated(PromptText)),
+        u"  readln(x);"_s,
+        u"  if x mod 2 = 0 then"_s,
+        u"    writeln('%1')"_s.arg(translated(EvenText)),
+        u"  else "_s,
+        u"    writeln('%1');"_s.arg(translated(OddText)),
+        u"end."_s,
+    };
+    Q_ASSERT(text.size() == LineCount);
+    return text;
+}
+
 void StepMachine::setButtons(const ButtonRow &row)
 {
     for (int i = 0; i < ButtonCount; ++i)
@@ -19,16 +37,16 @@ void StepMachine::setButtons(const ButtonRow &row)
 
 void StepMachine::RunStep()
 {
+    if (const int line = lineOf(NextStep))
+        HighlightLine(line);
     switch (NextStep) {
     case 0:
-        HighlightLine(4);
         screenClear();
-        screenAdd(QString::fromUtf8(PromptText));
+        screenPrint(PromptText);
         NextStep = 1;
         break;
 
     case 1:
-        HighlightLine(5);
         x_x = NoValue;
         if (replaying) { // going back: x as it was given, without asking
             take();
@@ -39,31 +57,21 @@ void StepMachine::RunStep()
         ask();
         return; // goes on in inputAnswered
 
-    case 2:
-        HighlightLine(6);
+    case 2: {
         MarkRead(Control::z_x);
-        if (x_x % 2 != 0) { // C++ truncates toward zero: -3 % 2 is -1
-            NextStep = 20;
-            setCodeLineColor(5, clMaroon);
-        } else {
-            NextStep = 10;
-            setCodeLineColor(5, clGreen);
-        }
-        setCodeLineColor(6, clGreen);
-        setCodeLineColor(7, clMaroon);
-        setCodeLineColor(8, clMaroon);
-        conditionTested(NextStep == 10);
+        const bool even = x_x % 2 == 0; // C++ truncates toward zero: -3 % 2 is -1
+        NextStep = even ? 10 : 20;
+        conditionTested(even);
         break;
+    }
 
     case 10:
-        HighlightLine(7);
-        screenAdd(QString::fromUtf8(EvenText));
+        screenPrint(EvenText);
         NextStep = 70;
         break;
 
     case 20:
-        HighlightLine(9);
-        screenAdd(QString::fromUtf8(OddText));
+        screenPrint(OddText);
         NextStep = 70;
         break;
 
@@ -87,7 +95,7 @@ void StepMachine::stepPerformed()
 
 void StepMachine::ask()
 {
-    inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), typed);
+    inputQuery(CaptionText, PromptText, typed);
 }
 
 void StepMachine::inputAnswered(DialogResult reply, const QString &text)
@@ -111,9 +119,8 @@ void StepMachine::inputAnswered(DialogResult reply, const QString &text)
 void StepMachine::take()
 {
     x_x = StrToIntDef(answer, NoValue);
-    SetControlText(Control::z_x, IntToStr(x_x), true);
-    const int k = screenCount();
-    setScreenLine(k - 1, screenLine(k - 1) + answer);
+    SetControlText(Control::z_x, IntToStr(x_x));
+    screenTyped(answer);
     NextStep = 2;
 }
 
@@ -183,15 +190,13 @@ void StepMachine::bbStopClick(QObject *)
     HighlightLine(0);
     setButtons(IdleButtons);
     clearMarks();
-    screenAdd(QString::fromUtf8(DoneText));
+    screenPrint(DoneText);
 }
 
 void StepMachine::clearMarks()
 {
-    SetControlText(Control::z_x, u"?!"_s, false);
     MarkIdle(Control::z_x);
-    for (int i = 0; i < codeLineCount(); ++i)
-        setCodeLineColor(i, clBlack);
+    conditionCleared();
 }
 
 void StepMachine::stepBack(QObject *)

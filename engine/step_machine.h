@@ -1,11 +1,12 @@
 #pragma once
-// The demonstration: which statement of the little Pascal program comes next, the value of x
-// and whether the run advances by itself. It changes the window only through the operations
-// declared here, so it runs as well against a recording stand-in as against the real window.
-
-#include "platform/tcolor.h"
+// The demonstration: the little Pascal program it performs, which statement of it comes next,
+// the value of x and whether the run advances by itself. It tells the window what happens in
+// the program's own terms (a line performed, x written or read, the condition's outcome, a
+// text printed or typed) through the operations declared here, and the window decides how that
+// looks; so it runs as well against a recording stand-in as against the real window.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -22,7 +23,7 @@ public:
     using ButtonRow = std::array<bool, ButtonCount>; // enabled, in the order of Button
     // The row while no run goes on: as the window starts, and after Stop.
     static constexpr ButtonRow IdleButtons{true, false, false, true, false};
-    enum class Control { z_x };
+    enum class Control { z_x }; // the program's variable, x, in its memory cell
     // What the input dialog came back with.
     enum class DialogResult { Ok, Cancel };
 
@@ -41,6 +42,30 @@ public:
     static constexpr char DoneText[] = QT_TRANSLATE_NOOP("StepMachine", "Программа закончена...");
     // One of them in the language chosen.
     static QString translated(const char *text);
+
+    // The demonstrated program, its lines numbered from 1 as the listing numbers them.
+    enum Line : int {
+        ProgramLine = 1, VarLine, BeginLine, WriteLine, ReadLine, IfLine, ThenLine, ElseLine, ElseWriteLine, EndLine
+    };
+    static constexpr int LineCount = EndLine;
+    // The lines of the if statement's branches.
+    static constexpr std::array ThenBranch{ThenLine};
+    static constexpr std::array ElseBranch{ElseLine, ElseWriteLine};
+    // Its text, line by line, exact to the blank, its string literals (the engine's texts) in
+    // the language chosen; the keywords stay.
+    static QStringList programText();
+    // The line that each step performs; the steps not named here (70, Stop) perform none.
+    static constexpr int lineOf(std::int32_t step)
+    {
+        switch (step) {
+        case 0: return WriteLine;
+        case 1: return ReadLine;
+        case 2: return IfLine;
+        case 10: return ThenLine;
+        case 20: return ElseWriteLine;
+        default: return 0;
+        }
+    }
 
     virtual ~StepMachine() = default;
 
@@ -79,34 +104,34 @@ protected:
     // not tell of again.
     bool replayingEarlierStep() const { return quiet; }
 
-    // --- What the engine needs of the window ---
-    // Line n (1-based) gets the highlight, every other line plain white; 0 only clears.
+    // --- What the engine tells the window, in the program's terms; the look is the window's ---
+    // Line n of the program (from 1) is performed; 0: none is any more.
     virtual void HighlightLine(int n) = 0;
-    virtual void SetControlText(Control control, const QString &text, bool mark) = 0;
+    // The variable is written: value is its new value, as the program writes numbers.
+    virtual void SetControlText(Control control, const QString &value) = 0;
+    // The variable is read.
     virtual void MarkRead(Control control) = 0;
+    // The variable as before a run: no value given, neither read nor written.
     virtual void MarkIdle(Control control) = 0;
-    // The listing: its number of lines and the text colour of line index+1.
-    virtual int codeLineCount() const = 0;
-    virtual void setCodeLineColor(int index, TColor color) = 0;
-    // The test of x has decided: whether the condition holds, so that the then-branch is taken.
+    // The if's condition has been tested: whether it holds, so that the then-branch is taken.
     virtual void conditionTested(bool holds) = 0;
-    // The screen, line by line. screenAdd is given one of the engine's texts; setScreenLine
-    // the line with the typed text added.
+    // No condition tested any more: the run has ended or goes back to its start.
+    virtual void conditionCleared() = 0;
+    // The screen: cleared; one of the engine's texts printed on a line of its own (as it is
+    // written: the window shows it in the language chosen); text typed, after the last line.
     virtual void screenClear() = 0;
-    virtual void screenAdd(const QString &text) = 0;
-    virtual int screenCount() const = 0;
-    virtual QString screenLine(int index) const = 0;
-    virtual void setScreenLine(int index, const QString &text) = 0;
-    // Opens the modal input dialog, with the engine's caption and prompt and the field
-    // pre-filled with value, and returns at once; the window hands its answer to
-    // inputAnswered. A window that is closing need not answer at all.
-    virtual void inputQuery(const QString &caption, const QString &prompt, const QString &value) = 0;
+    virtual void screenPrint(const char *text) = 0;
+    virtual void screenTyped(const QString &text) = 0;
+    // Opens the modal input dialog, with two of the engine's texts as its caption and prompt
+    // and the field pre-filled with value, and returns at once; the window hands its answer
+    // to inputAnswered. A window that is closing need not answer at all.
+    virtual void inputQuery(const char *caption, const char *prompt, const QString &value) = 0;
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
 
 private:
-    void clearMarks(); // the cell as before x is read, the listing in black
+    void clearMarks(); // x and the condition as before a run
     void replay(int steps);
     void ask();          // step 1's dialog, pre-filled with typed
     void take();         // step 1 with x read from answer
@@ -115,7 +140,9 @@ private:
     // The steps performed in this run (step 0 is the first), and the text accepted for x.
     int performed = 0;
     QString answer;
-    bool replaying = false; // step 1 takes the answer given instead of asking
+    // Going back (replay): step 1 takes the answer given instead of asking, and quiet is
+    // true while the steps before the one to show are performed.
+    bool replaying = false;
     bool quiet = false;
 
     // Step 1 is waiting for its input dialog, which shows typed, the last text confirmed with

@@ -1,5 +1,6 @@
 #include "input_query.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -15,6 +16,22 @@
 #endif
 
 namespace {
+
+// Knows whether it was closed as a window (its close box, or the program closing its windows)
+// rather than answered with a button or a key.
+class Dialog : public QInputDialog
+{
+public:
+    using QInputDialog::QInputDialog;
+    bool closedAsWindow = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        closedAsWindow = true;
+        QInputDialog::closeEvent(event);
+    }
+};
 
 // The dialog's widgets, layouts and text leave the heap in pieces when they are freed, and the
 // C library keeps the pages they lay on. Handed back to the system, they do not stay with the
@@ -51,7 +68,7 @@ QInputDialog *InputQuery(QWidget *parent, const QString &caption, const QString 
 {
     // On the heap: the window that owns it may be destroyed while it asks, and takes its
     // children with it (and the connection below with them).
-    auto *dialog = new QInputDialog(parent);
+    auto *dialog = new Dialog(parent);
     dialog->setObjectName(QLatin1StringView(InputQueryName));
     dialog->setWindowTitle(caption);
     dialog->setLabelText(prompt);
@@ -62,11 +79,20 @@ QInputDialog *InputQuery(QWidget *parent, const QString &caption, const QString 
         edit->setText(value.left(255));
         edit->selectAll();
     }
-    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, value, answered = std::move(answered)](int result) {
+    QObject *const context = parent ? static_cast<QObject *>(parent) : qApp;
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, context, value, answered = std::move(answered)](int result) {
         const bool ok = result == QDialog::Accepted;
         const QString text = ok ? dialog->textValue() : value;
+        const bool closedAsWindow = dialog->closedAsWindow;
         dispose(dialog);
-        answered(ok, text);
+        if (!closedAsWindow) {
+            answered(ok, text); // a dialog asked again shows at once, blocking what comes next
+            return;
+        }
+        // Closed as a window, the answer comes once that close is over: quitting, or closing
+        // every window, closes each modal dialog in turn for as long as one is open, and would
+        // meet a dialog asked again at once, for ever.
+        QMetaObject::invokeMethod(context, [answered, ok, text] { answered(ok, text); }, Qt::QueuedConnection);
     });
     // As open() does, but application-modal: open() makes a dialog modal to its parent only.
     dialog->setWindowModality(Qt::ApplicationModal);

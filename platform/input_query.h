@@ -14,8 +14,10 @@ class QWidget;
 inline constexpr char InputQueryName[] = "InputQuery";
 
 // Called once the dialog is answered: true and the edited text on OK, false and value as it
-// was on Cancel or close. A dialog destroyed before it is answered (with the window that
-// owns it) calls nothing.
+// was on Cancel or close; as the answer's key or button is handled, or, where the dialog was
+// closed as a window, once that close is over. A dialog destroyed before it is answered (with
+// the window that owns it) calls nothing, nor does one whose parent is destroyed before the
+// answer comes.
 using InputAnswered = std::function<void(bool ok, const QString &text)>;
 
 // Opens the dialog over parent and returns it, open.

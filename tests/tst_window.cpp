@@ -48,7 +48,8 @@ class Form : public TForm1
 {
 public:
     using TForm1::HighlightLine;
-    using TForm1::MarkCell;
+    using TForm1::MarkIdle;
+    using TForm1::MarkRead;
     using TForm1::SetControlText;
 };
 
@@ -68,6 +69,12 @@ int pixelsOf(const QImage &image, const QColor &color)
 QColor background(QWidget *w)
 {
     return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
+}
+
+// The listing's row of line n (from 1).
+QLabel *row(const TForm1 &f, int n)
+{
+    return f.ACodeString.at(n - 1);
 }
 
 int highlightedLine(const TForm1 &f)
@@ -455,7 +462,7 @@ void WindowTest::listingColumns()
     QCOMPARE(numbers.size(), 10);
     for (int i = 0; i < 10; ++i) {
         QLabel *line = form->ACodeString[i];
-        QCOMPARE(line->text(), ProgramText[i]); // leading blanks kept
+        QCOMPARE(line->text(), StepMachine::programText()[i]); // leading blanks kept
         QCOMPARE(line->parentWidget(), form->CodePanel);
         QCOMPARE(line->width(), form->CodePanel->width());
         QCOMPARE(line->y(), i * TForm1::CodeRowHeight);
@@ -542,7 +549,7 @@ void WindowTest::runByHand()
 
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QCOMPARE(screenLines(f), QStringList{Prompt});
-    QCOMPARE(highlightedLine(f), 4);
+    QCOMPARE(highlightedLine(f), StepMachine::WriteLine);
     QCOMPARE(buttonRow(f), u"01101"_s);
 
     {
@@ -552,34 +559,34 @@ void WindowTest::runByHand()
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected, 0);
     }
-    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(highlightedLine(f), StepMachine::ReadLine);
     QCOMPARE(f.z_x->caption()->text(), cell);
     QCOMPARE(cellColor(f), Yellow);
     QCOMPARE(screenLines(f), QStringList{Prompt + typed});
-    for (int i = 5; i <= 8; ++i)
-        QCOMPARE(textColor(f.ACodeString[i]), Black);
+    for (int n : {StepMachine::IfLine, StepMachine::ThenLine, StepMachine::ElseLine, StepMachine::ElseWriteLine})
+        QCOMPARE(textColor(row(f, n)), Black);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
-    QCOMPARE(highlightedLine(f), 6);
+    QCOMPARE(highlightedLine(f), StepMachine::IfLine);
     QCOMPARE(cellColor(f), Orange);
-    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
-    QCOMPARE(textColor(f.ACodeString[6]), Green);
-    QCOMPARE(textColor(f.ACodeString[7]), Maroon);
-    QCOMPARE(textColor(f.ACodeString[8]), Maroon);
-    QCOMPARE(textColor(f.ACodeString[4]), Black);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), even ? Green : Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ThenLine)), Green);
+    QCOMPARE(textColor(row(f, StepMachine::ElseLine)), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ElseWriteLine)), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ReadLine)), Black);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
-    QCOMPARE(highlightedLine(f), even ? 7 : 9);
+    QCOMPARE(highlightedLine(f), even ? StepMachine::ThenLine : StepMachine::ElseWriteLine);
     const QString verdict = even ? Even : Odd;
     QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict}));
-    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), even ? Green : Maroon);
     QCOMPARE(cellColor(f), Orange);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QCOMPARE(highlightedLine(f), 0);
     QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict, Done}));
-    for (int i = 5; i <= 8; ++i)
-        QCOMPARE(textColor(f.ACodeString[i]), Black);
+    for (int n : {StepMachine::IfLine, StepMachine::ThenLine, StepMachine::ElseLine, StepMachine::ElseWriteLine})
+        QCOMPARE(textColor(row(f, n)), Black);
     QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
     QCOMPARE(cellColor(f), QColor(0xFF, 0xFF, 0xDC));
     QCOMPARE(buttonRow(f), u"10010"_s);
@@ -595,7 +602,7 @@ void WindowTest::automaticRun()
     TForm1 &f = *form;
     QTest::mouseClick(f.bbAuto, Qt::LeftButton);
     QCOMPARE(buttonRow(f), u"00101"_s);
-    QCOMPARE(highlightedLine(f), 4);
+    QCOMPARE(highlightedLine(f), StepMachine::WriteLine);
     QVERIFY(f.Timer1->isEnabled());
 
     // Each tick is the timer's: it switches itself off, the step switches it on again.
@@ -608,13 +615,13 @@ void WindowTest::automaticRun()
         QVERIFY(driver.done());
         QVERIFY(!timerDuringDialog);
     }
-    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(highlightedLine(f), StepMachine::ReadLine);
     QCOMPARE(cellColor(f), Yellow);
     QVERIFY(f.Timer1->isEnabled());
 
     f.Timer1Timer();
-    QCOMPARE(highlightedLine(f), 6);
-    QCOMPARE(textColor(f.ACodeString[5]), Green);
+    QCOMPARE(highlightedLine(f), StepMachine::IfLine);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), Green);
     QVERIFY(f.Timer1->isEnabled());
 
     // Pause and resume: by hand in between, Next enabled.
@@ -626,7 +633,7 @@ void WindowTest::automaticRun()
     QCOMPARE(buttonRow(f), u"00101"_s);
 
     f.Timer1Timer();
-    QCOMPARE(highlightedLine(f), 7);
+    QCOMPARE(highlightedLine(f), StepMachine::ThenLine);
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"12"_s, Even}));
 
     f.Timer1Timer();
@@ -695,17 +702,20 @@ void WindowTest::highlightAndMarkEdges()
         f.HighlightLine(r.n);
         QCOMPARE(highlightedLine(f), r.expected);
     }
-    QCOMPARE(f.ACodeString[0]->text(), ProgramText[0]);
+    QCOMPARE(f.ACodeString[0]->text(), StepMachine::programText()[0]);
 
-    f.MarkCell(StepMachine::Control::z_x, -1);
+    // The cell: written, read, written again, idle.
+    f.SetControlText(StepMachine::Control::z_x, u"5"_s);
+    QCOMPARE(cellColor(f), Yellow);
+    f.MarkRead(StepMachine::Control::z_x);
     QCOMPARE(cellColor(f), Orange);
-    f.MarkCell(StepMachine::Control::z_x, 2); // unknown state: unchanged
-    QCOMPARE(cellColor(f), Orange);
-    f.SetControlText(StepMachine::Control::z_x, u"5"_s, false);
-    QCOMPARE(cellColor(f), Orange);
-    f.SetControlText(StepMachine::Control::z_x, u"6"_s, true);
+    QCOMPARE(f.z_x->caption()->text(), u"5"_s);
+    f.SetControlText(StepMachine::Control::z_x, u"6"_s);
     QCOMPARE(cellColor(f), Yellow);
     QCOMPARE(f.z_x->caption()->text(), u"6"_s);
+    f.MarkIdle(StepMachine::Control::z_x);
+    QCOMPARE(cellColor(f), QColor(0xFF, 0xFF, 0xDC));
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
 }
 
 void WindowTest::longNumbersFitTheCell_data()
@@ -722,7 +732,7 @@ void WindowTest::longNumbersFitTheCell()
 {
     QFETCH(QString, caption);
     QFETCH(bool, full);
-    form->SetControlText(StepMachine::Control::z_x, caption, true);
+    form->SetControlText(StepMachine::Control::z_x, caption);
     QLabel *label = form->z_x->caption();
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize() == 40, full);
@@ -807,7 +817,7 @@ void WindowTest::copyTab()
     form->PageControl1->setCurrentIndex(1);
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->document()->blockCount(), 10);
-    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+    QCOMPARE(memo->toPlainText(), StepMachine::programText().join(u'\n'));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(QFontInfo(memo->font()).family(), u"Tahoma"_s);
     QCOMPARE(memo->font().pixelSize(), 24);
@@ -817,11 +827,11 @@ void WindowTest::copyTab()
     QTest::keyClick(memo, Qt::Key_Delete);
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClick(memo, Qt::Key_Return);
-    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+    QCOMPARE(memo->toPlainText(), StepMachine::programText().join(u'\n'));
 
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), ProgramText.join(u'\n'));
+    QCOMPARE(QApplication::clipboard()->text(), StepMachine::programText().join(u'\n'));
 }
 
 void WindowTest::screenReader()
@@ -834,7 +844,7 @@ void WindowTest::screenReader()
     const QList<QLabel *> numbers = form->NPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(numbers.size(), 10);
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(text(form->ACodeString[i]), ProgramText[i]);
+        QCOMPARE(text(form->ACodeString[i]), StepMachine::programText()[i]);
         QCOMPARE(text(form->ACodeString[i], QAccessible::Description), lineDescription(i + 1, false));
         QCOMPARE(text(numbers[i], QAccessible::Description), NumberDescription);
     }
@@ -850,7 +860,7 @@ void WindowTest::screenReader()
         QVERIFY(driver.answered(*form));
     }
     QCOMPARE(text(form->z_x->caption()), u"7"_s);
-    QCOMPARE(text(form->ACodeString[4], QAccessible::Description), lineDescription(5, true));
+    QCOMPARE(text(row(*form, StepMachine::ReadLine), QAccessible::Description), lineDescription(StepMachine::ReadLine, true));
     QVERIFY(!QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);
     QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(form->mOut);
     QVERIFY(screen && screen->textInterface());
@@ -1279,9 +1289,9 @@ void WindowTest::stepBack()
         QCOMPARE(dialog.text, QString()); // each from an empty field
     QCOMPARE(f.z_x->caption()->text(), u"-3"_s);
     QTest::keyClick(f.bbNext, Qt::Key_Space);
-    QCOMPARE(textColor(f.ACodeString[5]), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), Maroon);
     QTest::keyClick(f.bbNext, Qt::Key_Space);
-    QCOMPARE(highlightedLine(f), 9);
+    QCOMPARE(highlightedLine(f), StepMachine::ElseWriteLine);
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"-3"_s, Odd}));
 }
 

@@ -2,9 +2,8 @@
 // Answering the program's modal input dialog, which a click opens and leaves open: finding the
 // dialog that is open, typing into its field, and DialogDriver, which answers every dialog
 // that opens from a script or from a source of answers as the event loop runs. Arm it, click,
-// then wait with answered() until the step has gone on. A
-// dialog beyond the script is rejected and recorded, so a fault fails the test instead of
-// hanging it.
+// then wait with answered() until the step has gone on. A dialog beyond the script is
+// rejected and recorded, so a fault fails the test instead of hanging it.
 
 #include "engine/step_machine.h"
 
@@ -78,8 +77,8 @@ public:
 
     bool done() const { return answers.isEmpty(); }
 
-    // Lets the event loop run until step 1 of engine has had its answer and gone on, and the
-    // dialogs it showed are gone. False if that does not come.
+    // Lets the event loop run until the engine's step 1 has had its answer and gone on (or no
+    // step asks), and the dialogs it showed are deleted. False if that does not come.
     [[nodiscard]] static bool answered(const StepMachine &engine)
     {
         return QTest::qWaitFor([&] { return !engine.isAsking() && !input::anyDialog(); }, 30000);

@@ -76,7 +76,7 @@ void EventDriver::pump()
     if (dialog ? answering : busy)
         return; // within one of our answers, or one of our events
     if (!dialog && form.isAsking())
-        return; // the dialog comes back once its answer's event is over
+        return; // closed as a window, the dialog comes back once that close is over
     if (!dialog && awaitingOutcome && !checkAcceptance())
         return;
     if (!dialog && stepAsking) {
@@ -384,25 +384,25 @@ void EventDriver::answer(QWidget *dialog)
         fail(u"OK did not close the dialog"_s);
         return;
     }
-    // The answer is taken as its key is handled: step 1 is over, or it asks again.
+    // The answer is taken as its key is handled: step 1 is over, or the dialog is back at once.
     const bool valid = reference::toInt(text).value_or(StepMachine::NoValue) != StepMachine::NoValue;
-    if (valid == form.isAsking() || (valid && form.NextStep != 2)) {
-        fail(u"after OK on %1 step 1 %2, at step %3"_s.arg(shown(text))
-                 .arg(form.isAsking() ? u"asks again"_s : u"is over"_s).arg(form.NextStep));
+    if (valid == bool(input::openDialog()) || valid == form.isAsking() || (valid && form.NextStep != 2)) {
+        fail(u"after OK on %1 the dialog is %2, at step %3"_s.arg(shown(text))
+                 .arg(input::openDialog() ? u"back"_s : u"gone"_s).arg(form.NextStep));
         return;
     }
     if (!valid && dice.chance(10)) {
-        // A click that comes at once, before the dialog is back (under X, one queued behind
-        // the Return key): step 1 is still asking, so the click must be dropped.
+        // A click that comes at once (under X, one queued behind the Return key) finds the
+        // dialog back, which blocks it.
         const int i = int(dice.below(5));
-        log << u"click %1 before the dialog is back"_s.arg(QLatin1String(buttonNames[i]));
+        log << u"click %1 as the dialog comes back"_s.arg(QLatin1String(buttonNames[i]));
         ++clicksAtOnce;
         const Snapshot before = rules.snapshot();
         clickThroughWindow(buttons[i]);
         if (finishing)
             return;
-        if (rules.snapshot() != before || !form.isAsking()) {
-            fail(u"a click before the dialog was back acted in the middle of step 1"_s);
+        if (rules.snapshot() != before || !input::openDialog()) {
+            fail(u"a click as the dialog came back got through"_s);
             return;
         }
     }
