@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QScopeGuard>
+#include <QSet>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -1006,7 +1007,9 @@ void WindowTest::clickDuringStep1SaysNothing()
 
 void WindowTest::languageFromSystem_data()
 {
-    // What QLocale::system().uiLanguages() gives, in order, for the system's settings.
+    // What QLocale::system().uiLanguages() gives, in order, for the system's settings, and the
+    // choice among the languages of a program that has these catalogues: English, Portuguese
+    // alone and Brazil's, Taiwan's Chinese.
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("chosen");
     QTest::newRow("C or C.UTF-8 names no language") << QStringList{u"C"_s} << u"ru"_s;
@@ -1021,17 +1024,29 @@ void WindowTest::languageFromSystem_data()
         << QStringList{u"uk"_s, u"uk-Cyrl-UA"_s, u"uk-UA"_s, u"ru"_s, u"ru-Cyrl-RU"_s, u"ru-RU"_s} << u"ru"_s;
     QTest::newRow("English before Russian") << QStringList{u"en-US"_s, u"ru-RU"_s} << u"en"_s;
     QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << u"ru"_s;
+    QTest::newRow("pt_BR.UTF-8: the region's own catalogue")
+        << QStringList{u"pt-BR"_s, u"pt-Latn-BR"_s, u"pt"_s} << u"pt_BR"_s;
+    QTest::newRow("pt_PT.UTF-8: the language's, where its region has none")
+        << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s} << u"pt"_s;
+    QTest::newRow("LANGUAGE=pt: the language's, no region asked for") << QStringList{u"pt"_s} << u"pt"_s;
+    QTest::newRow("LANGUAGE=pt_BR, as Qt gives it") << QStringList{u"pt_BR"_s} << u"pt_BR"_s;
+    QTest::newRow("zh_TW.UTF-8: a region after a script")
+        << QStringList{u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh"_s} << u"zh_TW"_s;
+    QTest::newRow("zh_CN.UTF-8: the region's language has no catalogue of its own")
+        << QStringList{u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s} << u"ru"_s;
+    QTest::newRow("LANGUAGE=zh_CN:en_GB: the next one it has") << QStringList{u"zh-CN"_s, u"en-GB"_s} << u"en"_s;
 }
 
 void WindowTest::languageFromSystem()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    // Russian first, in which the texts are written, then the catalogues (a third may come).
-    const QStringList available = language::available();
-    QCOMPARE(available.value(0), u"ru"_s);
-    QVERIFY(available.contains(u"en"_s));
+    const QStringList available{u"ru"_s, u"en"_s, u"pt"_s, u"pt_BR"_s, u"zh_TW"_s};
     QCOMPARE(language::choose(uiLanguages, available), chosen);
+    // The program's own: Russian first, in which the texts are written, then the catalogues.
+    const QStringList own = language::available();
+    QCOMPARE(own.value(0), u"ru"_s);
+    QCOMPARE(QSet(own.begin(), own.end()), QSet(Languages.begin(), Languages.end()));
 }
 
 void WindowTest::switchMidRun_data()
@@ -1125,8 +1140,14 @@ void WindowTest::languageMenu()
             if (action->isChecked())
                 checked << action->text();
         }
-    QCOMPARE(items.mid(0, 2), (QStringList{u"Русский"_s, u"English"_s}));
-    QCOMPARE(checked, QStringList{started == u"en" ? u"English"_s : u"Русский"_s});
+    // Every language the program has, in whatever order (the catalogues come by file name).
+    QStringList names;
+    for (const QString &name : Languages)
+        names << language::nativeName(name);
+    QCOMPARE(QSet(items.begin(), items.end()), QSet(names.begin(), names.end()));
+    QCOMPARE(items.size(), Languages.size());
+    QVERIFY(names.contains(u"Русский"_s) && names.contains(u"English"_s));
+    QCOMPARE(checked, QStringList{language::nativeName(started)});
     QCOMPARE(menu->actions().first(), form->stepBackItem); // the step back comes first
 
     // The other one, chosen, shows at once.

@@ -280,7 +280,10 @@ void TForm1::HighlightLine(int n)
     highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
     for (int i = 0; i < ACodeString.size(); ++i)
         setBackground(ACodeString[i], i == n - 1 ? clYellow : clWhite);
-    describeRows(ACodeString, highlighted);
+    // Going back, only the step shown changes the descriptions: a screen reader is told of no
+    // line that the steps replayed before it pass over.
+    if (!replayingEarlierStep())
+        describeRows(ACodeString, highlighted);
     if (highlighted)
         tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }
