@@ -97,6 +97,7 @@ QStringList givenOf(TForm1 &f)
     for (QAction *item : f.contextMenu->menu()->actions())
         if (!item->isSeparator())
             items << item->text();
+    std::sort(items.begin() + qMin(1, int(items.size())), items.end()); // the languages, in any order
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }
@@ -120,6 +121,7 @@ QStringList expectedOf(const Moment &m, const QString &language)
     QStringList items{t.stepBack};
     for (const QString &name : Languages)
         items << language::nativeName(name);
+    std::sort(items.begin() + 1, items.end());
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }

@@ -292,6 +292,8 @@ private slots:
     void stepBack_data();
     void stepBack();
     void contextMenu();
+    void copyTabMenu_data();
+    void copyTabMenu();
 
 private:
     std::unique_ptr<Form> form;
@@ -1336,6 +1338,76 @@ void WindowTest::contextMenu()
     QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"5"_s, Done}));
     QVERIFY(greyed());
+}
+
+void WindowTest::copyTabMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << u"right click"_s;
+    QTest::newRow("the Menu key") << u"menu key"_s;
+    QTest::newRow("Shift+F10") << u"shift+f10"_s;
+}
+
+// On the copy tab the text's own menu (Copy, Select All) comes first, then the window's items:
+// the language can be switched there too.
+void WindowTest::copyTabMenu()
+{
+    QFETCH(QString, how);
+    const QString started = language::current();
+    TForm1 &f = *form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.PageControl1->setCurrentIndex(1);
+    f.Memo1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.Memo1);
+    QWindow *window = f.windowHandle();
+    if (how == u"right click") {
+        QTest::mouseClick(window, Qt::RightButton, {}, f.Memo1->mapTo(&f, QPoint(300, 100)));
+    } else if (how == u"menu key") {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(window, &request);
+    } else {
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu != f.contextMenu->menu());
+    QStringList names;
+    for (QAction *action : menu->actions())
+        names << (action->isSeparator() ? u"-"_s : action->objectName());
+    const QList<QAction *> window_items = f.contextMenu->menu()->actions();
+    const qsizetype own = menu->actions().size() - window_items.size() - 1;
+    QVERIFY2(own >= 2, qPrintable(names.join(u' ')));
+    QVERIFY2(names.mid(0, own).contains(u"edit-copy"_s) && names.mid(0, own).contains(u"select-all"_s), qPrintable(names.join(u' ')));
+    QCOMPARE(names.value(own), u"-"_s);
+    QCOMPARE(menu->actions().mid(own + 1), window_items);
+    if (how != u"right click") // asked for by key, the first item that can act is selected
+        QVERIFY(menu->activeAction() && menu->activeAction()->isEnabled());
+
+    // Select All, then Copy, from it.
+    const auto item = [&](const QString &name) {
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->objectName() == name; });
+        return found == actions.end() ? nullptr : *found;
+    };
+    QVERIFY(item(u"select-all"_s));
+    item(u"select-all"_s)->trigger();
+    QCOMPARE(f.Memo1->textCursor().selectedText().size(), ProgramText.join(u'\n').size());
+
+    // A language chosen in it switches the window.
+    const QString other = started == u"en" ? u"ru"_s : u"en"_s;
+    const QList<QAction *> actions = menu->actions();
+    const auto choice = std::find_if(actions.begin(), actions.end(),
+                                     [&](QAction *a) { return a->text() == language::nativeName(other); });
+    QVERIFY(choice != actions.end());
+    (*choice)->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(language::current(), other);
+    QCOMPARE(f.Memo1->toPlainText(), (other == u"en" ? en::ProgramText : ru::ProgramText).join(u'\n'));
+    setLanguage(started);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), f.Memo1); // the focus back where it was
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

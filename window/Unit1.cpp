@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget *parent)
         {}, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
         [this] { return canStepBack(); });
     contextMenu->addLanguages();
+    contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
     std::array bar = buttons();
