@@ -294,6 +294,7 @@ private slots:
     void contextMenu();
     void copyTabMenu_data();
     void copyTabMenu();
+    void screenSelectableByKeyboard();
 
 private:
     std::unique_ptr<Form> form;
@@ -1338,6 +1339,41 @@ void WindowTest::contextMenu()
     QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"5"_s, Done}));
     QVERIFY(greyed());
+}
+
+// The screen's text is read and selected by keyboard as an editor's is (a screen reader's user
+// goes through it by line and by word), and copied; it stays as the program printed it.
+void WindowTest::screenSelectableByKeyboard()
+{
+    TForm1 &f = *form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    {
+        DialogDriver driver({u"4"_s});
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.done());
+    }
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.mOut->setFocus();
+    const QString printed = Prompt + u"4\n"_s + Even;
+    QCOMPARE(f.mOut->toPlainText(), printed);
+    QTest::keyClick(f.mOut, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f.mOut->textCursor().position(), 0);
+    QTest::keyClick(f.mOut, Qt::Key_Down);
+    QCOMPARE(f.mOut->textCursor().blockNumber(), 1); // the caret goes by line
+    QTest::keyClick(f.mOut, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(f.mOut->textCursor().selectedText(), Even);
+    QTest::keyClick(f.mOut, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(f.mOut, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.mOut, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), printed);
+    QTest::keyClicks(f.mOut, u"x"_s);
+    QTest::keyClick(f.mOut, Qt::Key_Delete);
+    QCOMPARE(f.mOut->toPlainText(), printed);
 }
 
 void WindowTest::copyTabMenu_data()
