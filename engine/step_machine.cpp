@@ -11,6 +11,24 @@ QString StepMachine::translated(const char *text)
     return QCoreApplication::translate("StepMachine", text);
 }
 
+QStringList StepMachine::programText()
+{
+    QStringList text{
+        u"program lab;"_s,
+        u"var x: integer;"_s,
+        u"begin"_s,
+        u"  write('%1');"_s.arg(translated(PromptText)),
+        u"  readln(x);"_s,
+        u"  if x mod 2 = 0 then"_s,
+        u"    writeln('%1')"_s.arg(translated(EvenText)),
+        u"  else "_s,
+        u"    writeln('%1');"_s.arg(translated(OddText)),
+        u"end."_s,
+    };
+    Q_ASSERT(text.size() == LineCount);
+    return text;
+}
+
 void StepMachine::setButtons(const ButtonRow &row)
 {
     for (int i = 0; i < ButtonCount; ++i)
@@ -19,66 +37,41 @@ void StepMachine::setButtons(const ButtonRow &row)
 
 void StepMachine::RunStep()
 {
+    if (const int line = lineOf(NextStep))
+        HighlightLine(line);
     switch (NextStep) {
     case 0:
-        HighlightLine(4);
         screenClear();
-        screenAdd(QString::fromUtf8(PromptText));
+        screenPrint(PromptText);
         NextStep = 1;
         break;
 
-    case 1: {
-        HighlightLine(5);
+    case 1:
         x_x = NoValue;
-        QString value;
-        if (replaying) { // going back: x as it was given
-            value = answer;
-            x_x = StrToIntDef(value, NoValue);
+        if (replaying) { // going back: x as it was given, without asking
+            take();
+            break;
         }
-        while (x_x == NoValue) {
-            asking = true;
-            const DialogResult reply = inputQuery(QString::fromUtf8(CaptionText), QString::fromUtf8(PromptText), value);
-            // The program is ending, and the window may be gone with it: touch nothing more,
-            // not even the flag. A closing window takes no more clicks anyway.
-            if (reply == DialogResult::Quitting)
-                return;
-            asking = false;
-            if (reply == DialogResult::Ok)
-                x_x = StrToIntDef(value, NoValue);
-        }
-        answer = value;
-        SetControlText(Control::z_x, IntToStr(x_x), true);
-        const int k = screenCount();
-        setScreenLine(k - 1, screenLine(k - 1) + value);
-        NextStep = 2;
+        asking = true;
+        typed.clear();
+        ask();
+        return; // goes on in inputAnswered
+
+    case 2: {
+        MarkRead(Control::z_x);
+        const bool even = x_x % 2 == 0; // C++ truncates toward zero: -3 % 2 is -1
+        NextStep = even ? 10 : 20;
+        conditionTested(even);
         break;
     }
 
-    case 2:
-        HighlightLine(6);
-        MarkRead(Control::z_x);
-        if (x_x % 2 != 0) { // C++ truncates toward zero: -3 % 2 is -1
-            NextStep = 20;
-            setCodeLineColor(5, clMaroon);
-        } else {
-            NextStep = 10;
-            setCodeLineColor(5, clGreen);
-        }
-        setCodeLineColor(6, clGreen);
-        setCodeLineColor(7, clMaroon);
-        setCodeLineColor(8, clMaroon);
-        conditionTested(NextStep == 10);
-        break;
-
     case 10:
-        HighlightLine(7);
-        screenAdd(QString::fromUtf8(EvenText));
+        screenPrint(EvenText);
         NextStep = 70;
         break;
 
     case 20:
-        HighlightLine(9);
-        screenAdd(QString::fromUtf8(OddText));
+        screenPrint(OddText);
         NextStep = 70;
         break;
 
@@ -90,9 +83,45 @@ void StepMachine::RunStep()
         return;
     }
 
+    stepPerformed();
+}
+
+void StepMachine::stepPerformed()
+{
     ++performed;
     if (Auto)
         setTimerEnabled(true);
+}
+
+void StepMachine::ask()
+{
+    inputQuery(CaptionText, PromptText, typed);
+}
+
+void StepMachine::inputAnswered(DialogResult reply, const QString &text)
+{
+    if (!asking)
+        return;
+    if (reply == DialogResult::Ok) {
+        typed = text;
+        x_x = StrToIntDef(text, NoValue);
+    }
+    if (x_x == NoValue) { // refused or cancelled: asked again at once
+        ask();
+        return;
+    }
+    asking = false;
+    answer = typed;
+    take();
+    stepPerformed();
+}
+
+void StepMachine::take()
+{
+    x_x = StrToIntDef(answer, NoValue);
+    SetControlText(Control::z_x, IntToStr(x_x));
+    screenTyped(answer);
+    NextStep = 2;
 }
 
 void StepMachine::bbStartClick(QObject *)
@@ -161,15 +190,13 @@ void StepMachine::bbStopClick(QObject *)
     HighlightLine(0);
     setButtons(IdleButtons);
     clearMarks();
-    screenAdd(QString::fromUtf8(DoneText));
+    screenPrint(DoneText);
 }
 
 void StepMachine::clearMarks()
 {
-    SetControlText(Control::z_x, u"?!"_s, false);
     MarkIdle(Control::z_x);
-    for (int i = 0; i < codeLineCount(); ++i)
-        setCodeLineColor(i, clBlack);
+    conditionCleared();
 }
 
 void StepMachine::stepBack(QObject *)

@@ -1,11 +1,12 @@
 #pragma once
-// The demonstration: which statement of the little Pascal program comes next, the value of x
-// and whether the run advances by itself. It changes the window only through the operations
-// declared here, so it runs as well against a recording stand-in as against the real window.
-
-#include "platform/tcolor.h"
+// The demonstration: the little Pascal program it performs, which statement of it comes next,
+// the value of x and whether the run advances by itself. It tells the window what happens in
+// the program's own terms (a line performed, x written or read, the condition's outcome, a
+// text printed or typed) through the operations declared here, and the window decides how that
+// looks; so it runs as well against a recording stand-in as against the real window.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -22,10 +23,9 @@ public:
     using ButtonRow = std::array<bool, ButtonCount>; // enabled, in the order of Button
     // The row while no run goes on: as the window starts, and after Stop.
     static constexpr ButtonRow IdleButtons{true, false, false, true, false};
-    enum class Control { z_x };
-    // What the input dialog came back with. Quitting: the program is ending under it, and
-    // the window may already be destroyed, so the engine must not touch itself any more.
-    enum class DialogResult { Ok, Cancel, Quitting };
+    enum class Control { z_x }; // the program's variable, x, in its memory cell
+    // What the input dialog came back with.
+    enum class DialogResult { Ok, Cancel };
 
     static constexpr std::int32_t NoValue = -32001;
 
@@ -43,6 +43,30 @@ public:
     // One of them in the language chosen.
     static QString translated(const char *text);
 
+    // The demonstrated program, its lines numbered from 1 as the listing numbers them.
+    enum Line : int {
+        ProgramLine = 1, VarLine, BeginLine, WriteLine, ReadLine, IfLine, ThenLine, ElseLine, ElseWriteLine, EndLine
+    };
+    static constexpr int LineCount = EndLine;
+    // The lines of the if statement's branches.
+    static constexpr std::array ThenBranch{ThenLine};
+    static constexpr std::array ElseBranch{ElseLine, ElseWriteLine};
+    // Its text, line by line, exact to the blank, its string literals (the engine's texts) in
+    // the language chosen; the keywords stay.
+    static QStringList programText();
+    // The line that each step performs; the steps not named here (70, Stop) perform none.
+    static constexpr int lineOf(std::int32_t step)
+    {
+        switch (step) {
+        case 0: return WriteLine;
+        case 1: return ReadLine;
+        case 2: return IfLine;
+        case 10: return ThenLine;
+        case 20: return ElseWriteLine;
+        default: return 0;
+        }
+    }
+
     virtual ~StepMachine() = default;
 
     // Run control: the five buttons and the timer tick. None of them uses its sender.
@@ -52,6 +76,12 @@ public:
     void bbAutoClick(QObject *Sender = nullptr);
     void bbPauseAutoClick(QObject *Sender = nullptr);
     void Timer1Timer(QObject *Sender = nullptr);
+
+    // The answer to step 1's input dialog: on Ok, the text in its field. Step 1 goes on with
+    // it, or asks again where the text is no value of x. Only while step 1 asks.
+    void inputAnswered(DialogResult reply, const QString &text);
+    // Step 1 has asked for x and waits for the answer.
+    bool isAsking() const { return asking; }
 
     // A step back: the window as it was right after the step before the last one performed,
     // so that Next performs that step anew (step 1 asks for x again, from an empty field). In
@@ -74,43 +104,51 @@ protected:
     // not tell of again.
     bool replayingEarlierStep() const { return quiet; }
 
-    // --- What the engine needs of the window ---
-    // Line n (1-based) gets the highlight, every other line plain white; 0 only clears.
+    // --- What the engine tells the window, in the program's terms; the look is the window's ---
+    // Line n of the program (from 1) is performed; 0: none is any more.
     virtual void HighlightLine(int n) = 0;
-    virtual void SetControlText(Control control, const QString &text, bool mark) = 0;
+    // The variable is written: value is its new value, as the program writes numbers.
+    virtual void SetControlText(Control control, const QString &value) = 0;
+    // The variable is read.
     virtual void MarkRead(Control control) = 0;
+    // The variable as before a run: no value given, neither read nor written.
     virtual void MarkIdle(Control control) = 0;
-    // The listing: its number of lines and the text colour of line index+1.
-    virtual int codeLineCount() const = 0;
-    virtual void setCodeLineColor(int index, TColor color) = 0;
-    // The test of x has decided: whether the condition holds, so that the then-branch is taken.
+    // The if's condition has been tested: whether it holds, so that the then-branch is taken.
     virtual void conditionTested(bool holds) = 0;
-    // The screen, line by line. screenAdd is given one of the engine's texts; setScreenLine
-    // the line with the typed text added.
+    // No condition tested any more: the run has ended or goes back to its start.
+    virtual void conditionCleared() = 0;
+    // The screen: cleared; one of the engine's texts printed on a line of its own (as it is
+    // written: the window shows it in the language chosen); text typed, after the last line.
     virtual void screenClear() = 0;
-    virtual void screenAdd(const QString &text) = 0;
-    virtual int screenCount() const = 0;
-    virtual QString screenLine(int index) const = 0;
-    virtual void setScreenLine(int index, const QString &text) = 0;
-    // The modal input dialog, with the engine's caption and prompt: on Ok, value becomes the
-    // edited text.
-    virtual DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) = 0;
+    virtual void screenPrint(const char *text) = 0;
+    virtual void screenTyped(const QString &text) = 0;
+    // Opens the modal input dialog, with two of the engine's texts as its caption and prompt
+    // and the field pre-filled with value, and returns at once; the window hands its answer
+    // to inputAnswered. A window that is closing need not answer at all.
+    virtual void inputQuery(const char *caption, const char *prompt, const QString &value) = 0;
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
 
 private:
-    void clearMarks(); // the cell as before x is read, the listing in black
+    void clearMarks(); // x and the condition as before a run
     void replay(int steps);
+    void ask();          // step 1's dialog, pre-filled with typed
+    void take();         // step 1 with x read from answer
+    void stepPerformed(); // counted, and in an automatic run the timer on for the next one
 
     // The steps performed in this run (step 0 is the first), and the text accepted for x.
     int performed = 0;
     QString answer;
-    bool replaying = false; // step 1 takes the answer given instead of asking
+    // Going back (replay): step 1 takes the answer given instead of asking, and quiet is
+    // true while the steps before the one to show are performed.
+    bool replaying = false;
     bool quiet = false;
 
-    // Step 1 is waiting for its input dialog. The window's events still come meanwhile: a
-    // click queued behind the key that closes the dialog reaches the window before step 1
-    // goes on, and must not start a handler in the middle of the step.
+    // Step 1 is waiting for its input dialog, which shows typed, the last text confirmed with
+    // OK (empty at first). The window's events still come meanwhile (a test's click, or one
+    // queued behind the key that answers the dialog), and must not start a handler in the
+    // middle of the step.
     bool asking = false;
+    QString typed;
 };

@@ -1,15 +1,15 @@
 # The platform layer's files, and which of the two libraries (CMakeLists.txt) each goes into.
 # Every file of platform/ is in one of these lists (app_info.h.in is configured apart).
 
-# ifdemo_engine, on Qt Core and Gui, no widget: what the engine stands on.
+# ifdemo_engine, on Qt Core alone: what the engine stands on.
 set(ifdemo_platform_engine
   text_to_int.h text_to_int.cpp # typed text to a 32-bit integer and back
-  tcolor.h tcolor.cpp           # colours as $00BBGGRR values, system colours as palette roles
   timer.h timer.cpp)            # the timer that is a switch, and the pace of an automatic run
 
 # ifdemo_window, on Qt Widgets: what the window and the application object stand on.
 set(ifdemo_platform_window
   application.h application.cpp # the application object: style, palette, icon, faces
+  tcolor.h tcolor.cpp           # colours as $00BBGGRR values, system colours as palette roles
   faces.h                       # the names of the faces the window is designed in
   font_config.h font_config.cpp # fontconfig's configuration read on a thread of its own
   picture.h picture.cpp         # the program's own pictures, read without image plugins

@@ -34,10 +34,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The texts of one language, as program_texts.h holds them.
+// The texts of one language, as program_texts.h holds them (the listing's are the engine's,
+// which tst_engine holds, in the language set).
 struct Texts
 {
-    QStringList program;
+    QStringList program; // filled by expectedOf, in the language set
     QString prompt, even, odd, done, screen, cell, stepBack;
     QString (*line)(int, bool);
     QString write, writeEven, writeOdd, end;
@@ -49,10 +50,10 @@ struct Texts
 Texts textsOf(const QString &language)
 {
     if (language == u"en")
-        return {en::ProgramText, en::Prompt, en::Even, en::Odd, en::Done, en::ScreenName, en::CellDescription,
+        return {{}, en::Prompt, en::Even, en::Odd, en::Done, en::ScreenName, en::CellDescription,
                 en::StepBack, en::lineDescription, en::Told::Write, en::Told::WriteEven, en::Told::WriteOdd,
                 en::Told::End, en::Told::read, en::Told::test, en::Told::back};
-    return {ru::ProgramText, ru::Prompt, ru::Even, ru::Odd, ru::Done, ru::ScreenName, ru::CellDescription,
+    return {{}, ru::Prompt, ru::Even, ru::Odd, ru::Done, ru::ScreenName, ru::CellDescription,
             ru::StepBack, ru::lineDescription, ru::Told::Write, ru::Told::WriteEven, ru::Told::WriteOdd,
             ru::Told::End, ru::Told::read, ru::Told::test, ru::Told::back};
 }
@@ -105,10 +106,12 @@ QStringList givenOf(TForm1 &f)
 // What it should give at a moment, in a language.
 QStringList expectedOf(const Moment &m, const QString &language)
 {
-    const Texts t = textsOf(language);
+    Texts t = textsOf(language);
+    if (language == language::current())
+        t.program = StepMachine::programText();
     QStringList given;
     for (int i = 0; i < 10; ++i)
-        given << u"line %1 [%2] [%3]"_s.arg(i + 1).arg(t.program[i], t.line(i + 1, i + 1 == m.line));
+        given << u"line %1 [%2] [%3]"_s.arg(i + 1).arg(t.program.value(i, u"(another language)"_s), t.line(i + 1, i + 1 == m.line));
     QStringList screen;
     for (const QString &word : m.screen)
         screen << (word == u"even"  ? t.even
@@ -307,16 +310,20 @@ void AccessibleTest::wholeRun()
         const auto click = [](QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); };
         if (m.action == u"start")
             click(f.bbStart);
-        else if (m.action == u"next")
+        else if (m.action == u"next") {
             click(f.bbNext);
+            QVERIFY(DialogDriver::answered(f)); // step 1 goes on once its dialog is answered
+        }
         else if (m.action == u"stop")
             click(f.bbStop);
         else if (m.action == u"auto")
             click(f.bbAuto);
         else if (m.action == u"pause")
             click(f.bbPauseAuto);
-        else if (m.action == u"tick")
+        else if (m.action == u"tick") {
             emit f.Timer1->timeout();
+            QVERIFY(DialogDriver::answered(f));
+        }
         else if (m.action == u"back") {
             // A key's shortcut acts in the active window: the window is again, once the dialog
             // has gone, as on a desktop.

@@ -1,5 +1,5 @@
-// Ending the program while step 1's dialog is asking: the loop must stop asking and the
-// program must end, not show the dialog again forever.
+// Ending the program while step 1's dialog is asking: the dialog goes with the window, is not
+// asked again, and the program ends calmly.
 
 #include "support/dialog_driver.h"
 #include "support/watchdog.h"
@@ -107,8 +107,8 @@ private slots:
         QVERIFY(!form.Timer1->isEnabled());
     }
 
-    // The window destroyed while its dialog asks (it takes the dialog with it): step 1 must
-    // not touch the destroyed window on its way out. AddressSanitizer catches a slip.
+    // The window destroyed while its dialog asks (it takes the dialog with it): nothing may
+    // touch the destroyed window afterwards. AddressSanitizer catches a slip.
     void windowDestroyedWhileDialogOpen()
     {
         QPointer<TForm1> form = new TForm1;
@@ -122,11 +122,10 @@ private slots:
             if (++dialogs == 1)
                 delete form.data();
         };
-        {
-            Watchdog watchdog(10);
-            form->bbNext->click(); // returns once step 1 has given up
-        }
-        QVERIFY(!form);
+        form->bbNext->click(); // opens the dialog, which the driver finds as the loop runs
+        QTRY_VERIFY(!form);
+        QTRY_VERIFY(!input::anyDialog()); // the deferred deletions done, no dialog is left
+
         QCOMPARE(dialogs, 1);
         QCOMPARE(driver.unexpected, 0);
         QVERIFY(!QApplication::activeModalWidget());

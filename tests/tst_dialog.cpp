@@ -47,6 +47,7 @@ private slots:
         };
         QTest::mouseClick(form.bbStart, Qt::LeftButton);
         QTest::mouseClick(form.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(form));
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected, 0);
         for (int step = 0; step < 3; ++step) // the test, the verdict, Stop

@@ -1,5 +1,6 @@
-// The demonstration engine on a recording stand-in window: whole runs by hand and automatic,
-// Stop from every step, Pause both ways, and the input loop.
+// The demonstration engine on a recording stand-in window: the program it performs and the
+// line of each step, whole runs by hand and automatic, Stop from every step, Pause both ways,
+// the input loop and what waits for its answer.
 
 #include "support/program_texts.h"
 #include "support/recording_window.h"
@@ -18,23 +19,17 @@ const QString IdleRow = u"10010"_s;
 const QString ByHandRow = u"01101"_s;
 const QString AutoRow = u"00101"_s;
 
-std::array<TColor, 10> colorsAfterTest(bool even)
-{
-    std::array<TColor, 10> c{};
-    c[5] = even ? clGreen : clMaroon;
-    c[6] = clGreen;
-    c[7] = clMaroon;
-    c[8] = clMaroon;
-    return c;
-}
+using Cell = RecordingWindow::Cell;
+using Condition = RecordingWindow::Condition;
+
+// The lines of the steps, as the engine numbers them.
+constexpr int Write = StepMachine::WriteLine, Read = StepMachine::ReadLine, If = StepMachine::IfLine,
+              Then = StepMachine::ThenLine, ElseWrite = StepMachine::ElseWriteLine;
 
 QString describe(const RecordingWindow::Shown &s)
 {
-    QString colors;
-    for (TColor c : s.lineColors)
-        colors += u' ' + QString::number(c, 16);
-    return u"buttons %1, line %2, colours%3, cell %4 (%5), screen [%6], timer %7"_s.arg(RecordingWindow::spelled(s.buttons))
-        .arg(s.highlighted).arg(colors, s.cell).arg(s.cellMark).arg(s.screen.join(u" | "_s))
+    return u"buttons %1, line %2, condition %3, cell %4 (%5), screen [%6], timer %7"_s.arg(RecordingWindow::spelled(s.buttons))
+        .arg(s.highlighted).arg(int(s.condition)).arg(s.cell).arg(int(s.cellMark)).arg(s.screen.join(u" | "_s))
         .arg(s.timer ? u"on"_s : u"off"_s);
 }
 
@@ -45,6 +40,7 @@ class EngineTest : public QObject
     Q_OBJECT
 
 private slots:
+    void programAndItsLines();
     void wholeRunByHand_data();
     void wholeRunByHand();
     void automaticRunTickByTick();
@@ -59,8 +55,42 @@ private slots:
     void nextAtStep70PerformsStop();
     void unknownStepDoesNothing();
     void orderWithinSteps();
-    void quittingDuringDialogLeavesWindowAlone();
+    void handlersWaitWhileAsking_data();
+    void handlersWaitWhileAsking();
+    void unansweredDialogLeavesWindowAlone();
 };
+
+// The program as the listing shows it, exact to the blank, and the statement each step
+// performs on the line the engine names for it.
+void EngineTest::programAndItsLines()
+{
+    const QStringList text = StepMachine::programText(); // in Russian: no catalogue here
+    QCOMPARE(text, (QStringList{
+        u"program lab;"_s,
+        u"var x: integer;"_s,
+        u"begin"_s,
+        u"  write('Введите x: ');"_s,
+        u"  readln(x);"_s,
+        u"  if x mod 2 = 0 then"_s,
+        u"    writeln('Это четное число')"_s,
+        u"  else "_s,
+        u"    writeln('Это нечетное число');"_s,
+        u"end."_s,
+    }));
+    QCOMPARE(StepMachine::LineCount, text.size());
+    const auto line = [&](int n) { return text.value(n - 1).trimmed(); };
+    QCOMPARE(line(StepMachine::lineOf(0)), u"write('Введите x: ');"_s);
+    QCOMPARE(line(StepMachine::lineOf(1)), u"readln(x);"_s);
+    QCOMPARE(line(StepMachine::lineOf(2)), u"if x mod 2 = 0 then"_s);
+    QCOMPARE(line(StepMachine::lineOf(10)), u"writeln('Это четное число')"_s);
+    QCOMPARE(line(StepMachine::lineOf(20)), u"writeln('Это нечетное число');"_s);
+    for (int step : {70, 3, -1})
+        QCOMPARE(StepMachine::lineOf(step), 0);
+    // The branches: the then-branch the line after the if, the else-branch the two after it.
+    QCOMPARE(QList<int>(StepMachine::ThenBranch.begin(), StepMachine::ThenBranch.end()), QList<int>{StepMachine::lineOf(10)});
+    QCOMPARE(line(StepMachine::ElseBranch.front()), u"else"_s);
+    QCOMPARE(StepMachine::ElseBranch.back(), StepMachine::lineOf(20));
+}
 
 void EngineTest::wholeRunByHand_data()
 {
@@ -91,45 +121,52 @@ void EngineTest::wholeRunByHand()
 
     w.bbStartClick();
     QCOMPARE(w.buttonRow(), ByHandRow);
-    QCOMPARE(w.highlighted, 4);
+    QCOMPARE(w.highlighted, Write);
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QCOMPARE(w.NextStep, 1);
-    QCOMPARE(w.cell, u"?!"_s);
-    QCOMPARE(w.cellMark, 0);
+    QCOMPARE(w.cell, QString());
+    QCOMPARE(w.cellMark, Cell::Idle);
 
+    // Step 1 asks and returns; it goes on once the dialog is answered.
     w.bbNextClick();
-    QCOMPARE(w.highlighted, 5);
+    QVERIFY(w.dialogOpen);
+    QCOMPARE(w.highlighted, Read);
+    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.screen, QStringList{ru::Prompt});
+    w.answerDialogs();
+    QVERIFY(!w.dialogOpen);
+    QCOMPARE(w.highlighted, Read);
     QCOMPARE(w.x_x, x);
     QCOMPARE(w.cell, cell);
-    QCOMPARE(w.cellMark, 1);
+    QCOMPARE(w.cellMark, Cell::Written);
     QCOMPARE(w.screen, QStringList{ru::Prompt + typed}); // echoed exactly as typed
     QCOMPARE(w.prefills, QStringList{QString()});
     QCOMPARE(w.NextStep, 2);
-    QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
+    QCOMPARE(w.condition, Condition::Untested);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
-    QCOMPARE(w.highlighted, 6);
-    QCOMPARE(w.cellMark, -1);
-    QCOMPARE(w.lineColors, colorsAfterTest(even));
+    QCOMPARE(w.highlighted, If);
+    QCOMPARE(w.cellMark, Cell::Read);
+    QCOMPARE(w.condition, even ? Condition::Holds : Condition::Fails);
     QCOMPARE(w.NextStep, even ? 10 : 20);
     QCOMPARE(w.screen.size(), 1);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
-    QCOMPARE(w.highlighted, even ? 7 : 9);
+    QCOMPARE(w.highlighted, even ? Then : ElseWrite);
     QCOMPARE(w.screen, (QStringList{ru::Prompt + typed, even ? ru::Even : ru::Odd}));
-    QCOMPARE(w.lineColors, colorsAfterTest(even)); // the branch colours survive
-    QCOMPARE(w.cellMark, -1);
+    QCOMPARE(w.condition, even ? Condition::Holds : Condition::Fails); // the outcome stays shown
+    QCOMPARE(w.cellMark, Cell::Read);
     QCOMPARE(w.NextStep, 70);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
     QCOMPARE(w.highlighted, 0);
     QCOMPARE(w.screen, (QStringList{ru::Prompt + typed, even ? ru::Even : ru::Odd, ru::Done}));
-    QCOMPARE(w.lineColors, (std::array<TColor, 10>{})); // all clBlack
-    QCOMPARE(w.cell, u"?!"_s);
-    QCOMPARE(w.cellMark, 0);
+    QCOMPARE(w.condition, Condition::Untested);
+    QCOMPARE(w.cell, QString());
+    QCOMPARE(w.cellMark, Cell::Idle);
     QCOMPARE(w.buttonRow(), IdleRow);
     QCOMPARE(w.NextStep, 0);
     QCOMPARE(w.x_x, x); // Stop keeps the last value
@@ -147,15 +184,15 @@ void EngineTest::automaticRunTickByTick()
     QCOMPARE(w.buttonRow(), AutoRow);
     QVERIFY(w.Auto);
     QVERIFY(w.timer);
-    QCOMPARE(w.highlighted, 4);
+    QCOMPARE(w.highlighted, Write);
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QCOMPARE(w.NextStep, 1);
 
     struct Tick { int line; int next; bool timerAfter; };
-    const Tick ticks[] = {{5, 2, true}, {6, 20, true}, {9, 70, true}, {0, 0, false}};
+    const Tick ticks[] = {{Read, 2, true}, {If, 20, true}, {ElseWrite, 70, true}, {0, 0, false}};
     for (const Tick &t : ticks) {
         w.log.clear();
-        w.Timer1Timer();
+        w.tick();
         QCOMPARE(w.log.first(), u"timer off"_s); // switched off before the step runs
         QCOMPARE(w.highlighted, t.line);
         QCOMPARE(w.NextStep, t.next);
@@ -206,7 +243,7 @@ void EngineTest::inputLoop()
     RecordingWindow w;
     w.answers = answers;
     w.bbStartClick();
-    w.bbNextClick();
+    w.next();
     QVERIFY2(!w.log.contains(u"no answer left"_s), qPrintable(w.log.join(u'\n')));
     QCOMPARE(w.prefills, prefills);
     QVERIFY(w.answers.isEmpty());
@@ -245,9 +282,9 @@ void EngineTest::stopFromEveryStep()
         w.bbStartClick();
     for (int i = 0; i < nexts; ++i) {
         if (automatic)
-            w.Timer1Timer();
+            w.tick();
         else
-            w.bbNextClick();
+            w.next();
     }
     QCOMPARE(w.timer, automatic);
 
@@ -255,9 +292,9 @@ void EngineTest::stopFromEveryStep()
     QCOMPARE(w.screen, screenBeforeStop + QStringList{ru::Done}); // not cleared
     QCOMPARE(w.buttonRow(), IdleRow);
     QCOMPARE(w.highlighted, 0);
-    QCOMPARE(w.cell, u"?!"_s);
-    QCOMPARE(w.cellMark, 0);
-    QCOMPARE(w.lineColors, (std::array<TColor, 10>{}));
+    QCOMPARE(w.cell, QString());
+    QCOMPARE(w.cellMark, Cell::Idle);
+    QCOMPARE(w.condition, Condition::Untested);
     QCOMPARE(w.NextStep, 0);
     QVERIFY(!w.timer);
     QVERIFY(!w.Auto);
@@ -324,7 +361,7 @@ void EngineTest::stepBackFromEveryStep()
         if (automatic)
             w.bbPauseAutoClick();
     };
-    const auto advance = [&] { automatic ? w.Timer1Timer() : w.bbNextClick(); };
+    const auto advance = [&] { automatic ? w.tick() : w.next(); };
     automatic ? w.bbAutoClick() : w.bbStartClick();
     record();
     QVERIFY(!w.canStepBack()); // the run has only begun
@@ -346,7 +383,7 @@ void EngineTest::stepBackFromEveryStep()
     QCOMPARE(highlights.filter(u" again"_s).size(), steps - 1);
 
     // Next performs that step anew.
-    w.bbNextClick();
+    w.next();
     QCOMPARE(describe(w.shown()), describe(after[steps]));
     QCOMPARE(w.NextStep, next[steps]);
 
@@ -363,14 +400,14 @@ void EngineTest::stepBackFromEveryStep()
     QVERIFY(w.log.isEmpty());
 
     // Step 1 asks again, from an empty field; another x takes the other branch.
-    w.bbNextClick();
+    w.next();
     QCOMPARE(w.prefills, QStringList(steps == 1 ? 3 : 2, QString()));
     QVERIFY(w.answers.isEmpty());
     QCOMPARE(w.x_x, -3);
     QCOMPARE(w.screen, QStringList{Prompt + u"-3"_s});
     w.bbNextClick();
     QCOMPARE(w.NextStep, 20);
-    QCOMPARE(w.lineColors, colorsAfterTest(false));
+    QCOMPARE(w.condition, Condition::Fails);
     QVERIFY(w.log.contains(u"condition fails"_s));
     w.bbNextClick();
     w.bbNextClick();
@@ -395,7 +432,7 @@ void EngineTest::noStepBackOutsideARun()
         w.answers = {u"ok:8"_s};
         for (const QString &a : row.actions)
             a == u"start" ? w.bbStartClick() : a == u"auto" ? w.bbAutoClick()
-                : a == u"next" ? w.bbNextClick() : a == u"tick" ? w.Timer1Timer() : w.bbStopClick();
+                : a == u"next" ? w.next() : a == u"tick" ? w.tick() : w.bbStopClick();
         QVERIFY2(!w.canStepBack(), row.what);
         const RecordingWindow::Shown before = w.shown();
         const bool autoRun = w.Auto;
@@ -415,7 +452,7 @@ void EngineTest::nextAtStep70PerformsStop()
     w.log.clear();
     w.bbNextClick();
     QCOMPARE(w.log.first(), u"timer off"_s);
-    QCOMPARE(w.log.last(), u"add "_s + ru::Done);
+    QCOMPARE(w.log.last(), u"print "_s + ru::Done);
     QCOMPARE(w.buttonRow(), IdleRow);
     QCOMPARE(w.NextStep, 0);
 }
@@ -438,42 +475,88 @@ void EngineTest::orderWithinSteps()
     RecordingWindow w;
     w.answers = {u"ok:x"_s, u"ok:8"_s};
     w.bbAutoClick();
-    QCOMPARE(w.log, (QStringList{u"highlight 4"_s, u"clear"_s, u"add "_s + ru::Prompt,
+    QCOMPARE(w.log, (QStringList{u"highlight %1"_s.arg(Write), u"clear"_s, u"print "_s + ru::Prompt,
                                  u"timer on"_s, u"timer on"_s}));
 
     w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 5"_s, Asking, Asking + u"x"_s, u"cell 8 written"_s,
-                                 u"line 0 = "_s + ru::Prompt + u"8"_s, u"timer on"_s}));
+    w.tick();
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Read), Asking, Asking + u"x"_s, u"write 8"_s,
+                                 u"type 8"_s, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 6"_s, u"read"_s, u"color 5 008000"_s,
-                                 u"color 6 008000"_s, u"color 7 000080"_s, u"color 8 000080"_s,
-                                 u"condition holds"_s, u"timer on"_s}));
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(If), u"read"_s, u"condition holds"_s,
+                                 u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 7"_s, u"add "_s + ru::Even, u"timer on"_s}));
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Then), u"print "_s + ru::Even, u"timer on"_s}));
 
     w.log.clear();
     w.Timer1Timer();
-    QStringList stop{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"cell ?!"_s, u"idle"_s};
-    for (int i = 0; i < 10; ++i)
-        stop << u"color %1 000000"_s.arg(i);
-    stop << u"add "_s + ru::Done;
-    QCOMPARE(w.log, stop);
+    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"idle"_s, u"condition cleared"_s,
+                                 u"print "_s + ru::Done}));
 }
 
-void EngineTest::quittingDuringDialogLeavesWindowAlone()
+// While step 1 asks, every handler but the answer does nothing: the buttons and ticks that
+// still come (a test's, or one queued behind the answering key) and the step back. The timer
+// of an automatic run comes on only once the answer has been taken.
+void EngineTest::handlersWaitWhileAsking_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("by hand") << false;
+    QTest::newRow("automatic") << true;
+}
+
+void EngineTest::handlersWaitWhileAsking()
+{
+    QFETCH(bool, automatic);
+    RecordingWindow w;
+    w.answers = {u"ok:7"_s};
+    automatic ? w.bbAutoClick() : w.bbStartClick();
+    automatic ? w.Timer1Timer() : w.bbNextClick();
+    QVERIFY(w.dialogOpen);
+    QVERIFY(w.isAsking());
+    QVERIFY(!w.timer);
+
+    const RecordingWindow::Shown asking = w.shown();
+    w.log.clear();
+    w.bbStartClick();
+    w.bbNextClick();
+    w.bbStopClick();
+    w.bbAutoClick();
+    w.bbPauseAutoClick();
+    w.Timer1Timer();
+    QVERIFY(!w.canStepBack());
+    w.stepBack();
+    QVERIFY2(w.log.isEmpty(), qPrintable(w.log.join(u'\n')));
+    QCOMPARE(describe(w.shown()), describe(asking));
+    QCOMPARE(w.Auto, automatic);
+    QCOMPARE(w.prefills.size(), 1); // no second dialog
+
+    w.answerDialogs();
+    QVERIFY(!w.isAsking());
+    QCOMPARE(w.NextStep, 2);
+    QCOMPARE(w.timer, automatic);
+    QCOMPARE(w.log.last(), automatic ? u"timer on"_s : u"type 7"_s);
+
+    // An answer with no dialog asking is dropped.
+    w.log.clear();
+    w.inputAnswered(StepMachine::DialogResult::Ok, u"9"_s);
+    QVERIFY(w.log.isEmpty());
+    QCOMPARE(w.x_x, 7);
+}
+
+// A dialog left unanswered (the window is closing) leaves the window as it was.
+void EngineTest::unansweredDialogLeavesWindowAlone()
 {
     RecordingWindow w;
     w.answers = {u"ok:nope"_s, u"quit"_s};
     w.bbAutoClick();
-    w.Timer1Timer();
+    w.tick();
     QCOMPARE(w.prefills.size(), 2);
     QCOMPARE(w.log.last(), Asking + u"nope"_s); // nothing after it
-    QCOMPARE(w.cell, u"?!"_s);
+    QCOMPARE(w.cell, QString());
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QVERIFY(!w.timer);
 }

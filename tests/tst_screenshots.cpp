@@ -72,6 +72,7 @@ private slots:
         {
             DialogDriver driver({typed});
             QTest::mouseClick(form->bbNext, Qt::LeftButton);
+            QVERIFY(driver.answered(*form));
             QVERIFY(driver.done());
         }
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
@@ -98,6 +99,7 @@ private slots:
             }
         };
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
         QVERIFY(driver.done());
         QVERIFY(!shot.isNull());
         QVERIFY(dialogSize.width() > 150);

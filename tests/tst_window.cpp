@@ -49,7 +49,8 @@ class Form : public TForm1
 {
 public:
     using TForm1::HighlightLine;
-    using TForm1::MarkCell;
+    using TForm1::MarkIdle;
+    using TForm1::MarkRead;
     using TForm1::SetControlText;
 };
 
@@ -69,6 +70,12 @@ int pixelsOf(const QImage &image, const QColor &color)
 QColor background(QWidget *w)
 {
     return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
+}
+
+// The listing's row of line n (from 1).
+QLabel *row(const TForm1 &f, int n)
+{
+    return f.ACodeString.at(n - 1);
 }
 
 int highlightedLine(const TForm1 &f)
@@ -173,6 +180,7 @@ void stepByHand(TForm1 &f, int steps, const QString &typed)
     for (int i = 0; i < steps; ++i) {
         DialogDriver driver({typed});
         QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
     }
 }
 
@@ -458,7 +466,7 @@ void WindowTest::listingColumns()
     QCOMPARE(numbers.size(), 10);
     for (int i = 0; i < 10; ++i) {
         QLabel *line = form->ACodeString[i];
-        QCOMPARE(line->text(), ProgramText[i]); // leading blanks kept
+        QCOMPARE(line->text(), StepMachine::programText()[i]); // leading blanks kept
         QCOMPARE(line->parentWidget(), form->CodePanel);
         QCOMPARE(line->width(), form->CodePanel->width());
         QCOMPARE(line->y(), i * TForm1::CodeRowHeight);
@@ -545,43 +553,44 @@ void WindowTest::runByHand()
 
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QCOMPARE(screenLines(f), QStringList{Prompt});
-    QCOMPARE(highlightedLine(f), 4);
+    QCOMPARE(highlightedLine(f), StepMachine::WriteLine);
     QCOMPARE(buttonRow(f), u"01101"_s);
 
     {
         DialogDriver driver({typed});
         QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
         QVERIFY(driver.done());
         QCOMPARE(driver.unexpected, 0);
     }
-    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(highlightedLine(f), StepMachine::ReadLine);
     QCOMPARE(f.z_x->caption()->text(), cell);
     QCOMPARE(cellColor(f), Yellow);
     QCOMPARE(screenLines(f), QStringList{Prompt + typed});
-    for (int i = 5; i <= 8; ++i)
-        QCOMPARE(textColor(f.ACodeString[i]), Black);
+    for (int n : {StepMachine::IfLine, StepMachine::ThenLine, StepMachine::ElseLine, StepMachine::ElseWriteLine})
+        QCOMPARE(textColor(row(f, n)), Black);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
-    QCOMPARE(highlightedLine(f), 6);
+    QCOMPARE(highlightedLine(f), StepMachine::IfLine);
     QCOMPARE(cellColor(f), Orange);
-    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
-    QCOMPARE(textColor(f.ACodeString[6]), Green);
-    QCOMPARE(textColor(f.ACodeString[7]), Maroon);
-    QCOMPARE(textColor(f.ACodeString[8]), Maroon);
-    QCOMPARE(textColor(f.ACodeString[4]), Black);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), even ? Green : Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ThenLine)), Green);
+    QCOMPARE(textColor(row(f, StepMachine::ElseLine)), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ElseWriteLine)), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::ReadLine)), Black);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
-    QCOMPARE(highlightedLine(f), even ? 7 : 9);
+    QCOMPARE(highlightedLine(f), even ? StepMachine::ThenLine : StepMachine::ElseWriteLine);
     const QString verdict = even ? Even : Odd;
     QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict}));
-    QCOMPARE(textColor(f.ACodeString[5]), even ? Green : Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), even ? Green : Maroon);
     QCOMPARE(cellColor(f), Orange);
 
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QCOMPARE(highlightedLine(f), 0);
     QCOMPARE(screenLines(f), (QStringList{Prompt + typed, verdict, Done}));
-    for (int i = 5; i <= 8; ++i)
-        QCOMPARE(textColor(f.ACodeString[i]), Black);
+    for (int n : {StepMachine::IfLine, StepMachine::ThenLine, StepMachine::ElseLine, StepMachine::ElseWriteLine})
+        QCOMPARE(textColor(row(f, n)), Black);
     QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
     QCOMPARE(cellColor(f), QColor(0xFF, 0xFF, 0xDC));
     QCOMPARE(buttonRow(f), u"10010"_s);
@@ -597,7 +606,7 @@ void WindowTest::automaticRun()
     TForm1 &f = *form;
     QTest::mouseClick(f.bbAuto, Qt::LeftButton);
     QCOMPARE(buttonRow(f), u"00101"_s);
-    QCOMPARE(highlightedLine(f), 4);
+    QCOMPARE(highlightedLine(f), StepMachine::WriteLine);
     QVERIFY(f.Timer1->isEnabled());
 
     // Each tick is the timer's: it switches itself off, the step switches it on again.
@@ -606,16 +615,17 @@ void WindowTest::automaticRun()
         bool timerDuringDialog = true;
         driver.onOpen = [&](QInputDialog *) { timerDuringDialog = f.Timer1->isEnabled(); };
         f.Timer1Timer();
+        QVERIFY(driver.answered(f));
         QVERIFY(driver.done());
         QVERIFY(!timerDuringDialog);
     }
-    QCOMPARE(highlightedLine(f), 5);
+    QCOMPARE(highlightedLine(f), StepMachine::ReadLine);
     QCOMPARE(cellColor(f), Yellow);
     QVERIFY(f.Timer1->isEnabled());
 
     f.Timer1Timer();
-    QCOMPARE(highlightedLine(f), 6);
-    QCOMPARE(textColor(f.ACodeString[5]), Green);
+    QCOMPARE(highlightedLine(f), StepMachine::IfLine);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), Green);
     QVERIFY(f.Timer1->isEnabled());
 
     // Pause and resume: by hand in between, Next enabled.
@@ -627,7 +637,7 @@ void WindowTest::automaticRun()
     QCOMPARE(buttonRow(f), u"00101"_s);
 
     f.Timer1Timer();
-    QCOMPARE(highlightedLine(f), 7);
+    QCOMPARE(highlightedLine(f), StepMachine::ThenLine);
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"12"_s, Even}));
 
     f.Timer1Timer();
@@ -649,6 +659,7 @@ void WindowTest::dialog()
         modal = d->isModal() && d->windowModality() == Qt::ApplicationModal;
     };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(driver.unexpected, 0);
     QVERIFY(modal);
@@ -665,7 +676,7 @@ void WindowTest::dialog()
     QCOMPARE(driver.seen[4].text, kept);
     QCOMPARE(f.z_x->caption()->text(), u"8"_s);
     QCOMPARE(screenLines(f), QStringList{Prompt + u"8"_s});
-    QVERIFY(!f.findChild<QInputDialog *>()); // the dialog lives only while it asks
+    QTRY_VERIFY(!f.findChild<QInputDialog *>()); // the dialog lives only while it asks
 }
 
 void WindowTest::stopRightAfterStart()
@@ -695,17 +706,20 @@ void WindowTest::highlightAndMarkEdges()
         f.HighlightLine(r.n);
         QCOMPARE(highlightedLine(f), r.expected);
     }
-    QCOMPARE(f.ACodeString[0]->text(), ProgramText[0]);
+    QCOMPARE(f.ACodeString[0]->text(), StepMachine::programText()[0]);
 
-    f.MarkCell(StepMachine::Control::z_x, -1);
+    // The cell: written, read, written again, idle.
+    f.SetControlText(StepMachine::Control::z_x, u"5"_s);
+    QCOMPARE(cellColor(f), Yellow);
+    f.MarkRead(StepMachine::Control::z_x);
     QCOMPARE(cellColor(f), Orange);
-    f.MarkCell(StepMachine::Control::z_x, 2); // unknown state: unchanged
-    QCOMPARE(cellColor(f), Orange);
-    f.SetControlText(StepMachine::Control::z_x, u"5"_s, false);
-    QCOMPARE(cellColor(f), Orange);
-    f.SetControlText(StepMachine::Control::z_x, u"6"_s, true);
+    QCOMPARE(f.z_x->caption()->text(), u"5"_s);
+    f.SetControlText(StepMachine::Control::z_x, u"6"_s);
     QCOMPARE(cellColor(f), Yellow);
     QCOMPARE(f.z_x->caption()->text(), u"6"_s);
+    f.MarkIdle(StepMachine::Control::z_x);
+    QCOMPARE(cellColor(f), QColor(0xFF, 0xFF, 0xDC));
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
 }
 
 void WindowTest::longNumbersFitTheCell_data()
@@ -722,7 +736,7 @@ void WindowTest::longNumbersFitTheCell()
 {
     QFETCH(QString, caption);
     QFETCH(bool, full);
-    form->SetControlText(StepMachine::Control::z_x, caption, true);
+    form->SetControlText(StepMachine::Control::z_x, caption);
     QLabel *label = form->z_x->caption();
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->font().pixelSize() == 40, full);
@@ -758,6 +772,7 @@ void WindowTest::screenShowsItsLastLine()
     {
         DialogDriver driver({typed});
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
         QVERIFY(driver.done());
     }
     QCOMPARE(screenLines(*form), QStringList{Prompt + typed});
@@ -806,7 +821,7 @@ void WindowTest::copyTab()
     form->PageControl1->setCurrentIndex(1);
     QVERIFY(memo->isVisible());
     QCOMPARE(memo->document()->blockCount(), 10);
-    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+    QCOMPARE(memo->toPlainText(), StepMachine::programText().join(u'\n'));
     QVERIFY(memo->isReadOnly());
     QCOMPARE(QFontInfo(memo->font()).family(), u"Tahoma"_s);
     QCOMPARE(memo->font().pixelSize(), 24);
@@ -816,11 +831,11 @@ void WindowTest::copyTab()
     QTest::keyClick(memo, Qt::Key_Delete);
     QTest::keyClick(memo, Qt::Key_Backspace);
     QTest::keyClick(memo, Qt::Key_Return);
-    QCOMPARE(memo->toPlainText(), ProgramText.join(u'\n'));
+    QCOMPARE(memo->toPlainText(), StepMachine::programText().join(u'\n'));
 
     QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), ProgramText.join(u'\n'));
+    QCOMPARE(QApplication::clipboard()->text(), StepMachine::programText().join(u'\n'));
 }
 
 void WindowTest::screenReader()
@@ -833,7 +848,7 @@ void WindowTest::screenReader()
     const QList<QLabel *> numbers = form->NPanel->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     QCOMPARE(numbers.size(), 10);
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(text(form->ACodeString[i]), ProgramText[i]);
+        QCOMPARE(text(form->ACodeString[i]), StepMachine::programText()[i]);
         QCOMPARE(text(form->ACodeString[i], QAccessible::Description), lineDescription(i + 1, false));
         QCOMPARE(text(numbers[i], QAccessible::Description), NumberDescription);
     }
@@ -846,9 +861,10 @@ void WindowTest::screenReader()
         DialogDriver driver({u"7"_s});
         QTest::mouseClick(form->bbStart, Qt::LeftButton);
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(*form));
     }
     QCOMPARE(text(form->z_x->caption()), u"7"_s);
-    QCOMPARE(text(form->ACodeString[4], QAccessible::Description), lineDescription(5, true));
+    QCOMPARE(text(row(*form, StepMachine::ReadLine), QAccessible::Description), lineDescription(StepMachine::ReadLine, true));
     QVERIFY(!QAccessible::queryAccessibleInterface(form->bbNext)->state().disabled);
     QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(form->mOut);
     QVERIFY(screen && screen->textInterface());
@@ -978,6 +994,7 @@ void WindowTest::keyboardRunHeard()
             QTest::mouseClick(f.findChild<QPushButton *>(name), Qt::LeftButton);
         else
             f.findChild<QWidget *>(name)->setFocus();
+        QVERIFY(driver.answered(f)); // step 1 goes on once its dialog is answered
         const QByteArray where = (step.action + u" → "_s + step.focus).toUtf8();
         QVERIFY2(f.focusWidget(), where);
         QCOMPARE(f.focusWidget()->objectName(), step.focus);
@@ -996,7 +1013,7 @@ void WindowTest::keyboardRunHeard()
 
 void WindowTest::clickDuringStep1SaysNothing()
 {
-    // A click that reaches the window while step 1's dialog still runs (under X, one queued
+    // A click that reaches the window while step 1 still asks (under X, one queued
     // behind the key that closes it) is dropped, and must not say the step half done.
     TForm1 &f = *form;
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
@@ -1004,6 +1021,7 @@ void WindowTest::clickDuringStep1SaysNothing()
     DialogDriver driver({u"4"_s});
     driver.onOpen = [&](QInputDialog *) { QTest::mouseClick(f.bbStop, Qt::LeftButton); };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
 }
@@ -1238,6 +1256,7 @@ void WindowTest::stepBack()
     QList<Shown> after; // right after step 0, 1, 2 and 10
     QList<int> next;
     const auto record = [&] {
+        QVERIFY(driver.answered(f));
         // The window is active again once the dialog has gone, as on a desktop.
         if (QApplication::activeWindow() != &f) {
             f.activateWindow();
@@ -1272,6 +1291,7 @@ void WindowTest::stepBack()
                 break;
             // Next performs the step anew (step 1 asks for x again).
             QTest::keyClick(f.bbNext, Qt::Key_Space);
+            QVERIFY(driver.answered(f));
             if (QApplication::activeWindow() != &f) {
                 f.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -1285,6 +1305,7 @@ void WindowTest::stepBack()
     QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
 
     QTest::keyClick(f.bbNext, Qt::Key_Space);
+    QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
     QCOMPARE(driver.unexpected, 0);
     QCOMPARE(driver.seen.size(), 3);
@@ -1292,9 +1313,9 @@ void WindowTest::stepBack()
         QCOMPARE(dialog.text, QString()); // each from an empty field
     QCOMPARE(f.z_x->caption()->text(), u"-3"_s);
     QTest::keyClick(f.bbNext, Qt::Key_Space);
-    QCOMPARE(textColor(f.ACodeString[5]), Maroon);
+    QCOMPARE(textColor(row(f, StepMachine::IfLine)), Maroon);
     QTest::keyClick(f.bbNext, Qt::Key_Space);
-    QCOMPARE(highlightedLine(f), 9);
+    QCOMPARE(highlightedLine(f), StepMachine::ElseWriteLine);
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"-3"_s, Odd}));
 }
 
@@ -1332,6 +1353,7 @@ void WindowTest::contextMenu()
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QVERIFY(greyed()); // the run has only begun
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
     QVERIFY(!greyed());
     QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
     QTest::mouseClick(f.bbStop, Qt::LeftButton);
@@ -1352,6 +1374,7 @@ void WindowTest::screenSelectableByKeyboard()
         DialogDriver driver({u"4"_s});
         QTest::mouseClick(f.bbStart, Qt::LeftButton);
         QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
         QVERIFY(driver.done());
     }
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
@@ -1428,7 +1451,7 @@ void WindowTest::copyTabMenu()
     };
     QVERIFY(item(u"select-all"_s));
     item(u"select-all"_s)->trigger();
-    QCOMPARE(f.Memo1->textCursor().selectedText().size(), ProgramText.join(u'\n').size());
+    QCOMPARE(f.Memo1->textCursor().selectedText().size(), StepMachine::programText().join(u'\n').size());
 
     // A language chosen in it switches the window.
     const QString other = started == u"en" ? u"ru"_s : u"en"_s;
@@ -1440,7 +1463,8 @@ void WindowTest::copyTabMenu()
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(language::current(), other);
-    QCOMPARE(f.Memo1->toPlainText(), (other == u"en" ? en::ProgramText : ru::ProgramText).join(u'\n'));
+    QCOMPARE(f.Memo1->toPlainText(), StepMachine::programText().join(u'\n'));
+    QVERIFY(f.Memo1->toPlainText().contains(other == u"en" ? en::Prompt : ru::Prompt));
     setLanguage(started);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QCOMPARE(QApplication::focusWidget(), f.Memo1); // the focus back where it was

@@ -12,22 +12,18 @@
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
-#include "program_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QTabBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QWindow>
 
 #include <algorithm>
@@ -53,11 +49,8 @@ QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRec
     return label;
 }
 
-// One of the engine's texts, which it hands over as they are written, in the language chosen.
-QString inLanguage(const QString &engineText)
-{
-    return StepMachine::translated(engineText.toUtf8().constData());
-}
+// The memory cell while its variable has no value given.
+const QString NoValueShown = u"?!"_s;
 
 Panel *newPanel(QWidget *parent, const QString &name, QRect geometry, Panel::Bevel bevel = Panel::Bevel::Raised)
 {
@@ -153,23 +146,23 @@ void TForm1::retranslate()
     Label9->setText(tr("Пошаговое исполнение программы"));
     // Anchored right and bottom: where the text is wider than designed (Windows' font engines
     // make Tahoma 11 wider than Linux does; another language's words), it grows to the left.
-    const QRect credit(715, 25, 180, 13);
+    const QRect credit = rectOf(layout::Label9);
     const int needed = Label9->sizeHint().width();
     Label9->setGeometry(needed > credit.width() ? credit.adjusted(credit.width() - needed, 0, 0, 0) : credit);
 
     // The program's text in the copy tab and the listing, its string literals translated.
-    const QStringList lines = programText();
+    const QStringList lines = StepMachine::programText();
     if (const QString text = lines.join(u'\n'); Memo1->toPlainText() != text)
         Memo1->setPlainText(text);
     retranslateListing(ACodeString, NPanel, lines, highlighted);
-    showScreen();
+    screenLines->retranslate();
 }
 
 void TForm1::createDemonstrationTab()
 {
     QWidget *page = TabSheet1;
 
-    Panel7 = newPanel(page, u"Panel7"_s, {0, 0, 898, 27});
+    Panel7 = newPanel(page, u"Panel7"_s, {0, 0, layout::PageWidth, 27});
     Label4 = newLabel(Panel7, u"Label4"_s, {}, {1, 1, 896, 25});
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
@@ -192,7 +185,7 @@ void TForm1::createDemonstrationTab()
     setColor(z_x, QPalette::WindowText, clMaroon);
     setBackground(z_x, clInfoBk);
     z_x->setShrinkCaptionToFit(true);
-    z_x->setCaption(u"?!"_s);
+    z_x->setCaption(NoValueShown);
 
     Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
     Label8 = newLabel(Panel5, u"Label8"_s, {}, {3, 1, 411, 23});
@@ -219,6 +212,7 @@ void TForm1::createDemonstrationTab()
     mOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mOut->setContextMenuPolicy(Qt::NoContextMenu); // the window's menu, not an editor's
+    screenLines = std::make_unique<Screen>(mOut);
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
     bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
@@ -232,7 +226,7 @@ void TForm1::createDemonstrationTab()
     connect(bbAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbAutoClick, bbAuto); });
     connect(bbPauseAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbPauseAutoClick, bbPauseAuto); });
 
-    Label9 = newLabel(Panel6, u"Label9"_s, {}, {715, 25, 180, 13}); // its text: retranslate()
+    Label9 = newLabel(Panel6, u"Label9"_s, {}, rectOf(layout::Label9)); // its text and width: retranslate()
 }
 
 QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
@@ -251,7 +245,7 @@ void TForm1::createCopyTab()
 {
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(u"Memo1"_s);
-    Memo1->setGeometry(0, 0, 898, 513);
+    Memo1->setGeometry(0, 0, layout::PageWidth, layout::PageHeight);
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -263,16 +257,14 @@ void TForm1::createCopyTab()
     // The text, then the face, last: an editor lays out a one-line document at once when its
     // font or wrapping changes, a longer one only once it is shown. So nothing of the copy
     // tab is laid out, nor its face loaded, until someone opens it.
-    Memo1->setPlainText(programText().join(u'\n'));
+    Memo1->setPlainText(StepMachine::programText().join(u'\n'));
     Memo1->setFont(pixelFont(InterfaceFace, 24));
 }
 
 void TForm1::FormCreate(QObject *)
 {
-    // The listing is built from the program text of the copy tab, one row per line.
+    // The listing is built from the engine's program text, as the copy tab holds it, one row per line.
     ACodeString = buildListing(Memo1->document(), CodePanel, NPanel, CodeRowHeight);
-
-    NextStep = 0;
     setButtons(IdleButtons);
 }
 
@@ -295,127 +287,106 @@ Panel *TForm1::widgetOf(Control control) const
     return cells[int(control)];
 }
 
-void TForm1::SetControlText(Control control, const QString &text, bool mark)
+void TForm1::SetControlText(Control control, const QString &value)
 {
-    widgetOf(control)->setCaption(text);
-    if (mark) {
-        MarkWritten(control);
-        tell(tr("Записано x = %1").arg(text));
-    }
+    widgetOf(control)->setCaption(value);
+    MarkCell(control, CellMark::Written);
+    tell(tr("Записано x = %1").arg(value));
 }
 
-void TForm1::MarkCell(Control control, int state)
+void TForm1::MarkRead(Control control)
 {
-    switch (state) {
-    case -1:
-        setBackground(widgetOf(control), clReadMark);
-        tell(tr("Читается x = %1").arg(x_x));
-        break;
-    case 0: setBackground(widgetOf(control), clInfoBk); break;
-    case 1: setBackground(widgetOf(control), clYellow); break;
-    default: break;
-    }
+    MarkCell(control, CellMark::Read);
+    tell(tr("Читается x = %1").arg(x_x));
 }
 
-void TForm1::setCodeLineColor(int index, TColor color)
+void TForm1::MarkIdle(Control control)
 {
-    if (index < 0 || index >= ACodeString.size())
-        return;
-    setColor(ACodeString[index], QPalette::WindowText, color);
+    widgetOf(control)->setCaption(NoValueShown);
+    MarkCell(control, CellMark::Idle);
+}
+
+void TForm1::MarkCell(Control control, CellMark mark)
+{
+    const TColor grounds[] = {clInfoBk, clReadMark, clYellow}; // in the order of CellMark
+    setBackground(widgetOf(control), grounds[int(mark)]);
+}
+
+void TForm1::setLineColor(int n, TColor color)
+{
+    if (n >= 1 && n <= ACodeString.size())
+        setColor(ACodeString[n - 1], QPalette::WindowText, color);
 }
 
 void TForm1::conditionTested(bool holds)
 {
+    // The if's line in the colour of the branch taken; the then-branch green, the else-branch
+    // maroon, whichever is taken.
+    setLineColor(IfLine, holds ? clGreen : clMaroon);
+    for (int n : ThenBranch)
+        setLineColor(n, clGreen);
+    for (int n : ElseBranch)
+        setLineColor(n, clMaroon);
     tell(holds ? tr("Условие истинно, будет выполнена ветвь then") : tr("Условие ложно, будет выполнена ветвь else"));
+}
+
+void TForm1::conditionCleared()
+{
+    for (int n = 1; n <= ACodeString.size(); ++n)
+        setLineColor(n, clBlack);
 }
 
 void TForm1::screenClear()
 {
-    printed.clear();
-    mOut->clear();
+    screenLines->clear();
 }
 
-void TForm1::screenAdd(const QString &text)
+void TForm1::screenPrint(const char *text)
 {
-    printed.append({text, {}});
-    const QString shown = inLanguage(text);
-    tell(tr("Экран: %1").arg(shown));
-    if (mOut->document()->isEmpty())
-        mOut->setPlainText(shown);
-    else
-        mOut->appendPlainText(shown);
-    showScreenEnd();
+    tell(tr("Экран: %1").arg(screenLines->print(text)));
 }
 
-void TForm1::showScreen()
+void TForm1::screenTyped(const QString &text)
 {
-    // The lines as they would have been printed in the language chosen, what was typed as typed.
-    QStringList lines;
-    for (const Printed &line : std::as_const(printed))
-        lines << (line.text.isEmpty() ? QString() : inLanguage(line.text)) + line.typed;
-    if (const QString text = lines.join(u'\n'); mOut->toPlainText() != text) {
-        mOut->setPlainText(text);
-        showScreenEnd();
-    }
+    screenLines->type(text);
+    tell(tr("Экран: %1").arg(text));
 }
 
-void TForm1::showScreenEnd()
+void TForm1::inputQuery(const char *caption, const char *prompt, const QString &value)
 {
-    // The screen's last line stays in view, like a console's, whatever wraps above it.
-    mOut->verticalScrollBar()->setValue(mOut->verticalScrollBar()->maximum());
-}
-
-int TForm1::screenCount() const
-{
-    return mOut->document()->isEmpty() ? 0 : mOut->document()->blockCount();
-}
-
-QString TForm1::screenLine(int index) const
-{
-    return mOut->document()->findBlockByNumber(index).text();
-}
-
-void TForm1::setScreenLine(int index, const QString &text)
-{
-    const QTextBlock block = mOut->document()->findBlockByNumber(index);
-    if (!block.isValid())
-        return;
-    const QString old = block.text();
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
-    showScreenEnd(); // a long echo wraps over several display lines
-    const QString added = text.startsWith(old) ? text.mid(old.size()) : text;
-    if (index < printed.size()) {
-        if (text.startsWith(old))
-            printed[index].typed += added;
-        else
-            printed[index] = {{}, text};
-    }
-    tell(tr("Экран: %1").arg(added));
-}
-
-StepMachine::DialogResult TForm1::inputQuery(const QString &caption, const QString &prompt, QString &value)
-{
+    if (closing)
+        return; // the program is ending: step 1 stays unanswered
     // The step's highlight shows now, not only once the dialog has been built and shown.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    const QPointer<TForm1> self(this);
-    const bool ok = InputQuery(this, inLanguage(caption), inLanguage(prompt), value);
-    if (!self || closing) // once quitting, every dialog would return at once
-        return DialogResult::Quitting;
-    return ok ? DialogResult::Ok : DialogResult::Cancel;
+    dialog = InputQuery(this, translated(caption), translated(prompt), value, [this](bool ok, const QString &text) {
+        answered(ok ? DialogResult::Ok : DialogResult::Cancel, text);
+    });
+}
+
+void TForm1::answered(DialogResult reply, const QString &text)
+{
+    // Closing, the dialog is closed as well, and no answer of it is taken.
+    if (closing)
+        return;
+    inputAnswered(reply, text);
+    if (!isAsking())
+        settle();
+}
+
+TForm1::~TForm1()
+{
+    // The dialog, if one asks, goes first, while the window is whole.
+    closing = true;
+    delete dialog.data();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // Closing ends the program at any moment. A dialog that is still asking must not be
-    // asked again: once the loop is quitting, every dialog would return at once.
+    // Closing ends the program at any moment, a dialog that is still asking with it.
     closing = true;
     Timer1->setEnabled(false);
-    if (QWidget *dialog = findChild<QWidget *>(QLatin1StringView(InputQueryName), Qt::FindDirectChildrenOnly)) {
+    if (dialog)
         dialog->close();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    }
     event->accept();
 }
 
@@ -446,15 +417,8 @@ bool TForm1::focusNextPrevChild(bool next)
 
 void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
 {
-    // A click can come while step 1's dialog still runs its loop (queued behind the key that
-    // closed it); the engine drops it, and only the handler around it settles.
-    // The window may be destroyed under step 1's dialog: then nothing of it is touched.
-    const QPointer<TForm1> self(this);
-    ++handling;
     (this->*handler)(sender);
-    if (!self)
-        return;
-    if (--handling == 0)
+    if (!isAsking())
         settle();
 }
 

@@ -1,19 +1,23 @@
 #pragma once
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
-// demonstration engine behind it. Its layout and the engine's operations are here, and the
-// sentences that tell a screen reader what each operation did (Unit1.cpp); the look (look.h),
-// the program text (program_text.h), the listing's rows (listing.h), the joining of a step's
-// sentences into one announcement and the focus after it (step_feedback.h) and the context
-// menu (context_menu.h) have files of their own.
+// demonstration engine behind it. Its layout and its wiring are here: what each of the
+// engine's events looks like (the highlight, the cell's marks, the branches' colours) and the
+// sentences that tell a screen reader of it (Unit1.cpp); the look (look.h), the listing's rows
+// (listing.h), the screen's lines (screen.h), the joining of a step's sentences into one
+// announcement and the focus after it (step_feedback.h) and the context menu
+// (context_menu.h) have files of their own.
 // Every control is a child of the window. The controls below have the objectName they are
 // declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
 // and their numbers have no name and are reached through ACodeString and NPanel.
 
 #include "engine/step_machine.h"
 #include "layout.h"
+#include "platform/tcolor.h"
+#include "screen.h"
 #include "step_feedback.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +28,7 @@ class ContextMenu;
 class PageControl;
 class Panel;
 class QAction;
+class QInputDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -35,6 +40,7 @@ class TForm1 : public QWidget, public StepMachine
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The controls, named as the code and the tests know them.
     PageControl *PageControl1;
@@ -77,26 +83,24 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
-    // Window operations of the engine.
+    // What the engine tells, shown.
     void HighlightLine(int n) override;
-    void SetControlText(Control control, const QString &text, bool mark) override;
-    void MarkRead(Control control) override { MarkCell(control, -1); }
-    void MarkIdle(Control control) override { MarkCell(control, 0); }
-    int codeLineCount() const override { return int(ACodeString.size()); }
-    void setCodeLineColor(int index, TColor color) override;
+    void SetControlText(Control control, const QString &value) override;
+    void MarkRead(Control control) override;
+    void MarkIdle(Control control) override;
     void conditionTested(bool holds) override;
+    void conditionCleared() override;
     void screenClear() override;
-    void screenAdd(const QString &text) override;
-    int screenCount() const override;
-    QString screenLine(int index) const override;
-    void setScreenLine(int index, const QString &text) override;
-    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override;
+    void screenPrint(const char *text) override;
+    void screenTyped(const QString &text) override;
+    void inputQuery(const char *caption, const char *prompt, const QString &value) override;
     bool timerEnabled() const override;
     void setTimerEnabled(bool enabled) override;
     void setButtonEnabled(Button button, bool enabled) override;
 
-    void MarkCell(Control control, int state);
-    void MarkWritten(Control control) { MarkCell(control, 1); }
+    // The memory cell's ground: as before a run, while its variable is read, once written.
+    enum class CellMark { Idle, Read, Written };
+    void MarkCell(Control control, CellMark mark);
 
 private:
     void FormCreate(QObject *Sender);
@@ -104,18 +108,19 @@ private:
     void createDemonstrationTab();
     // Every text of the window in the language chosen, the screen's printed lines included.
     void retranslate();
-    void showScreen();
     void createCopyTab();
     QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
                               const layout::Place &place);
     std::array<QPushButton *, ButtonCount> buttons() const; // in the order of Button
     Panel *widgetOf(Control control) const; // the memory cell of the variable
-    void showScreenEnd();
+    void setLineColor(int n, TColor color);  // the text of line n (from 1)
 
     // Runs a handler of the buttons or the timer. After it the focus, if its button was
     // disabled, goes to the button the run goes on with, and what the handler did is said to a
-    // screen reader in one announcement (settle).
+    // screen reader in one announcement (settle); where it has left step 1 asking, only once
+    // the dialog is answered, so that step 1 is told in one announcement as every step is.
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
+    void answered(DialogResult reply, const QString &text); // step 1's dialog
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
     void tell(const QString &text)
@@ -125,16 +130,10 @@ private:
     }
     void goBack(); // Backspace, Ctrl+Z and the context menu
 
-    // The screen's lines as the program printed them: the engine's text (as it is written, or
-    // empty) and what the learner typed after it, so that they can be shown in any language.
-    struct Printed {
-        QString text;
-        QString typed;
-    };
-    QList<Printed> printed;
+    std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none
 
     std::unique_ptr<StepFeedback> feedback;
-    bool closing = false; // set once the window is closing: no dialog may be asked again
-    int handling = 0;     // handlers running, one inside another under step 1's dialog
+    QPointer<QInputDialog> dialog; // step 1's, while it asks
+    bool closing = false; // set once the window is closing: no dialog is asked or answered
 };

@@ -20,10 +20,12 @@ constexpr int ClientHeight = 541;
 constexpr int PageLeft = 4;
 constexpr int PageTop = 24;
 constexpr int PageMargin = 4;
+constexpr int PageWidth = ClientWidth - PageLeft - PageMargin;   // 898
+constexpr int PageHeight = ClientHeight - PageTop - PageMargin;  // 513
 
 // In the first page: the button bar, and the five buttons in it. Their places alone set the
 // order on the bar, left to right, and the keyboard's order (Unit1.cpp follows them).
-constexpr Place Panel6{0, 471, 898, 42};
+constexpr Place Panel6{0, 471, PageWidth, 42};
 constexpr Place bbStart{0, 1, 81, 40};
 constexpr Place bbNext{81, 1, 75, 40};
 constexpr Place bbStop{156, 1, 75, 40};
@@ -31,6 +33,8 @@ constexpr Place bbAuto{249, 1, 81, 40};
 constexpr Place bbPauseAuto{330, 1, 81, 40};
 // In the order of the engine's buttons (Start, Next, Stop, Auto, Pause), wherever they stand.
 constexpr Place Buttons[] = {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto};
+// The credit at the bar's right end, as designed; a wider text grows it to the left.
+constexpr Place Label9{715, 25, 180, 13};
 
 // In the first page: the memory panel, the screen's panel in it, and the screen in that.
 constexpr Place Panel2{481, 27, 417, 444};

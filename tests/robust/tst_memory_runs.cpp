@@ -69,17 +69,22 @@ void MemoryRunsTest::hundredRuns()
         switch (runs % 3) {
         case 0: // by hand
             QTest::mouseClick(form.bbStart, Qt::LeftButton);
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 4; ++i) {
                 QTest::mouseClick(form.bbNext, Qt::LeftButton);
+                QVERIFY(DialogDriver::answered(form));
+            }
             break;
         case 1: // automatic, the ticks given at once
             QTest::mouseClick(form.bbAuto, Qt::LeftButton);
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 4; ++i) {
                 emit form.Timer1->timeout();
+                QVERIFY(DialogDriver::answered(form));
+            }
             break;
         case 2: // stopped after the input
             QTest::mouseClick(form.bbStart, Qt::LeftButton);
             QTest::mouseClick(form.bbNext, Qt::LeftButton);
+            QVERIFY(DialogDriver::answered(form));
             QTest::mouseClick(form.bbStop, Qt::LeftButton);
             break;
         }

@@ -89,10 +89,10 @@ void RandomEventsTest::randomEvents()
         QFAIL(qPrintable(failure));
     }
     qInfo().noquote() << u"seed %1: %2 events in %3 ms: %4 clicks on enabled buttons, %5 on disabled ones, "
-                         u"%6 under the dialog, %7 as it closed, %8 ticks; %9 answers (%10 numbers accepted, "
+                         u"%6 under the dialog, %7 as it came back, %8 ticks; %9 answers (%10 numbers accepted, "
                          u"%11 texts refused, %12 cancelled, %13 past the 255 limit); %14 runs ended; %15 steps back"_s
                              .arg(seed).arg(driver.fired).arg(ms).arg(driver.clicksEnabled).arg(driver.clicksDisabled)
-                             .arg(driver.clicksBlocked).arg(driver.clicksClosing).arg(driver.ticks).arg(driver.dialogs)
+                             .arg(driver.clicksBlocked).arg(driver.clicksAtOnce).arg(driver.ticks).arg(driver.dialogs)
                              .arg(driver.accepted).arg(driver.refused).arg(driver.cancelled).arg(driver.longTexts)
                              .arg(driver.runsEnded).arg(driver.backs);
     QVERIFY(driver.fired >= events);

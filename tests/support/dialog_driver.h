@@ -1,9 +1,11 @@
 #pragma once
-// Answering the program's modal input dialog while a click's handler waits in the dialog's
-// own loop: finding the dialog that is open, typing into its field, and DialogDriver, which
-// answers every dialog that opens from a script or from a source of answers. Arm it before
-// the click. A dialog beyond the script is rejected and recorded, so a fault fails the test
-// instead of hanging it.
+// Answering the program's modal input dialog, which a click opens and leaves open: finding the
+// dialog that is open, typing into its field, and DialogDriver, which answers every dialog
+// that opens from a script or from a source of answers as the event loop runs. Arm it, click,
+// then wait with answered() until the step has gone on. A dialog beyond the script is
+// rejected and recorded, so a fault fails the test instead of hanging it.
+
+#include "engine/step_machine.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -11,7 +13,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace input {
@@ -21,6 +25,13 @@ inline QWidget *openDialog()
 {
     QWidget *modal = QApplication::activeModalWidget();
     return modal && modal->isVisible() ? modal : nullptr;
+}
+
+// Whether any input dialog exists, shown or not yet deleted.
+inline bool anyDialog()
+{
+    const QWidgetList all = QApplication::allWidgets();
+    return std::any_of(all.cbegin(), all.cend(), [](const QWidget *w) { return qobject_cast<const QInputDialog *>(w); });
 }
 
 // A key pressed and released, with the text it types.
@@ -65,6 +76,13 @@ public:
     std::function<void(QInputDialog *)> onOpen;
 
     bool done() const { return answers.isEmpty(); }
+
+    // Lets the event loop run until the engine's step 1 has had its answer and gone on (or no
+    // step asks), and the dialogs it showed are deleted. False if that does not come.
+    [[nodiscard]] static bool answered(const StepMachine &engine)
+    {
+        return QTest::qWaitFor([&] { return !engine.isAsking() && !input::anyDialog(); }, 30000);
+    }
 
 private:
     void start(int ms)

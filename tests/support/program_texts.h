@@ -1,7 +1,8 @@
 #pragma once
 // The program's own texts, exact to the blank, as the tests expect to see them: the window's
-// title, the input dialog's caption and prompt, what the screen prints, the ten lines of
-// the demonstrated program, and what a screen reader is told after each step; in Russian
+// title, the input dialog's caption and prompt, what the screen prints, and what a screen
+// reader is told after each step (the demonstrated program is the engine's:
+// StepMachine::programText(), pinned in tst_engine); in Russian
 // (ru::) and in English (en::). The names outside them are those of the language that the
 // test expects the window in: IFDEMO_LANGUAGE, which ctest sets with each test's locale
 // (tests/CMakeLists.txt), Russian where it is not set. A test of the window's texts runs in
@@ -26,18 +27,6 @@ inline const QString Even = QStringLiteral("Это четное число");
 inline const QString Odd = QStringLiteral("Это нечетное число");
 inline const QString Done = QStringLiteral("Программа закончена...");
 
-inline const QStringList ProgramText = {
-    QStringLiteral("program lab;"),
-    QStringLiteral("var x: integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("  write('Введите x: ');"),
-    QStringLiteral("  readln(x);"),
-    QStringLiteral("  if x mod 2 = 0 then"),
-    QStringLiteral("    writeln('Это четное число')"),
-    QStringLiteral("  else "),
-    QStringLiteral("    writeln('Это нечетное число');"),
-    QStringLiteral("end."),
-};
 
 // The window's captions and what a screen reader reads of its controls.
 inline const QStringList Tabs = {QStringLiteral("Демонстрация"), QStringLiteral("Скопировать текст программы")};
@@ -87,18 +76,6 @@ inline const QString Even = QStringLiteral("This number is even");
 inline const QString Odd = QStringLiteral("This number is odd");
 inline const QString Done = QStringLiteral("The program ended...");
 
-inline const QStringList ProgramText = {
-    QStringLiteral("program lab;"),
-    QStringLiteral("var x: integer;"),
-    QStringLiteral("begin"),
-    QStringLiteral("  write('Enter x: ');"),
-    QStringLiteral("  readln(x);"),
-    QStringLiteral("  if x mod 2 = 0 then"),
-    QStringLiteral("    writeln('This number is even')"),
-    QStringLiteral("  else "),
-    QStringLiteral("    writeln('This number is odd');"),
-    QStringLiteral("end."),
-};
 
 inline const QStringList Tabs = {QStringLiteral("Demonstration"), QStringLiteral("Copy the program text")};
 inline const QString Task = QStringLiteral("Task: find out whether the number is even.");
@@ -151,7 +128,6 @@ inline const QString Prompt = ExpectEnglish ? en::Prompt : ru::Prompt;
 inline const QString Even = ExpectEnglish ? en::Even : ru::Even;
 inline const QString Odd = ExpectEnglish ? en::Odd : ru::Odd;
 inline const QString Done = ExpectEnglish ? en::Done : ru::Done;
-inline const QStringList ProgramText = ExpectEnglish ? en::ProgramText : ru::ProgramText;
 inline const QStringList Tabs = ExpectEnglish ? en::Tabs : ru::Tabs;
 inline const QString Task = ExpectEnglish ? en::Task : ru::Task;
 inline const QString Memory = ExpectEnglish ? en::Memory : ru::Memory;

@@ -1,44 +1,73 @@
 #pragma once
-// A stand-in window for the engine: it keeps what a real window would show and logs every
-// operation in order; the input dialog answers from a script.
+// A stand-in window for the engine: it keeps what the engine has told, in the program's terms
+// (the line performed, x's value and whether it is read, the condition's outcome, the screen's
+// lines as printed and typed), and logs every operation in order; the input dialog, once the
+// test lets it, answers from a script.
 
 #include "engine/step_machine.h"
 
 #include <QStringList>
-#include <array>
 
 class RecordingWindow : public StepMachine
 {
 public:
+    enum class Cell { Idle, Read, Written };
+    enum class Condition { Untested, Holds, Fails };
+
     // Enabled, in the order of Button; as the window starts.
     ButtonRow buttons = IdleButtons;
     int highlighted = 0;
-    std::array<TColor, 10> lineColors{};
-    QString cell = QStringLiteral("?!");
-    int cellMark = 0; // -1 read, 0 idle, 1 written
-    QStringList screen;
+    QString cell; // x's value as last written; empty while idle
+    Cell cellMark = Cell::Idle;
+    Condition condition = Condition::Untested;
+    QStringList screen; // the engine's texts as written, what was typed after them
     bool timer = false;
 
-    // Answers: "ok:<text>", "cancel" or "quit". Running out of answers cancels and is logged.
+    // Answers: "ok:<text>", "cancel" or "quit" (the dialog left unanswered, as a closing
+    // window leaves it).
     QStringList answers;
     QStringList prefills; // what each dialog showed in its field
     QStringList log;
+    bool dialogOpen = false; // asked and not answered yet
 
     using StepMachine::RunStep;
+
+    // Answers the open dialog from the script, and each one that follows, until none is open.
+    // Running out of answers leaves the dialog open and is logged.
+    void answerDialogs()
+    {
+        while (dialogOpen) {
+            if (answers.isEmpty() || prefills.size() > 50) {
+                log << QStringLiteral("no answer left");
+                return;
+            }
+            const QString a = answers.takeFirst();
+            if (a == u"quit")
+                return;
+            dialogOpen = false;
+            if (a == u"cancel")
+                inputAnswered(DialogResult::Cancel, {});
+            else
+                inputAnswered(DialogResult::Ok, a.mid(3));
+        }
+    }
+    // Next and a tick, with step 1's dialog answered.
+    void next() { bbNextClick(); answerDialogs(); }
+    void tick() { Timer1Timer(); answerDialogs(); }
 
     // What the window shows, for comparing one moment with another.
     struct Shown
     {
         ButtonRow buttons;
         int highlighted;
-        std::array<TColor, 10> lineColors;
         QString cell;
-        int cellMark;
+        Cell cellMark;
+        Condition condition;
         QStringList screen;
         bool timer;
         bool operator==(const Shown &) const = default;
     };
-    Shown shown() const { return {buttons, highlighted, lineColors, cell, cellMark, screen, timer}; }
+    Shown shown() const { return {buttons, highlighted, cell, cellMark, condition, screen, timer}; }
 
     // A row of buttons as 1 (enabled) and 0, in the order of Button.
     static QString spelled(const ButtonRow &row)
@@ -53,53 +82,51 @@ public:
 protected:
     void HighlightLine(int n) override
     {
-        highlighted = (n >= 1 && n <= 10) ? n : 0;
+        highlighted = (n >= 1 && n <= LineCount) ? n : 0;
         // Going back, the steps before the one shown are replayed without telling of them.
         log << QStringLiteral("highlight %1").arg(n) + (replayingEarlierStep() ? QStringLiteral(" again") : QString());
     }
-    void SetControlText(Control, const QString &text, bool mark) override
+    void SetControlText(Control, const QString &value) override
     {
-        cell = text;
-        log << QStringLiteral("cell %1%2").arg(text, mark ? QStringLiteral(" written") : QString());
-        if (mark)
-            cellMark = 1;
+        cell = value;
+        cellMark = Cell::Written;
+        log << QStringLiteral("write ") + value;
     }
-    void MarkRead(Control) override { cellMark = -1; log << QStringLiteral("read"); }
-    void MarkIdle(Control) override { cellMark = 0; log << QStringLiteral("idle"); }
-    int codeLineCount() const override { return int(lineColors.size()); }
-    void setCodeLineColor(int index, TColor color) override
+    void MarkRead(Control) override { cellMark = Cell::Read; log << QStringLiteral("read"); }
+    void MarkIdle(Control) override
     {
-        lineColors.at(index) = color;
-        log << QStringLiteral("color %1 %2").arg(index).arg(color, 6, 16, QLatin1Char('0'));
+        cell.clear();
+        cellMark = Cell::Idle;
+        log << QStringLiteral("idle");
     }
     void conditionTested(bool holds) override
     {
+        condition = holds ? Condition::Holds : Condition::Fails;
         log << (holds ? QStringLiteral("condition holds") : QStringLiteral("condition fails"));
     }
-    void screenClear() override { screen.clear(); log << QStringLiteral("clear"); }
-    void screenAdd(const QString &text) override { screen << text; log << QStringLiteral("add ") + text; }
-    int screenCount() const override { return int(screen.size()); }
-    QString screenLine(int index) const override { return screen.at(index); }
-    void setScreenLine(int index, const QString &text) override
+    void conditionCleared() override
     {
-        screen[index] = text;
-        log << QStringLiteral("line %1 = %2").arg(index).arg(text);
+        condition = Condition::Untested;
+        log << QStringLiteral("condition cleared");
     }
-    DialogResult inputQuery(const QString &caption, const QString &prompt, QString &value) override
+    void screenClear() override { screen.clear(); log << QStringLiteral("clear"); }
+    void screenPrint(const char *text) override
     {
-        log << QStringLiteral("dialog %1|%2|%3").arg(caption, prompt, value);
+        screen << QString::fromUtf8(text);
+        log << QStringLiteral("print ") + screen.constLast();
+    }
+    void screenTyped(const QString &text) override
+    {
+        if (screen.isEmpty())
+            screen << QString();
+        screen.last() += text;
+        log << QStringLiteral("type ") + text;
+    }
+    void inputQuery(const char *caption, const char *prompt, const QString &value) override
+    {
+        log << QStringLiteral("dialog %1|%2|%3").arg(QString::fromUtf8(caption), QString::fromUtf8(prompt), value);
         prefills << value;
-        if (answers.isEmpty() || prefills.size() > 50) {
-            log << QStringLiteral("no answer left");
-            return DialogResult::Quitting;
-        }
-        const QString a = answers.takeFirst();
-        if (a == u"quit")
-            return DialogResult::Quitting;
-        if (a == u"cancel")
-            return DialogResult::Cancel;
-        value = a.mid(3);
-        return DialogResult::Ok;
+        dialogOpen = true;
     }
     bool timerEnabled() const override { return timer; }
     void setTimerEnabled(bool on) override

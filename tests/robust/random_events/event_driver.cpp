@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -72,17 +73,19 @@ void EventDriver::pump()
     QTimer::singleShot(0, this, &EventDriver::pump); // keeps going inside a dialog's loop too
 
     QWidget *dialog = input::openDialog();
-    if (dialog && closingClick) {
-        // The click has started step 1 again inside the step: end it all.
-        fail(u"a click as the dialog closed started step 1 again"_s);
-        form.close(); // no dialog may ask again
-        dialog->close();
-        return;
-    }
     if (dialog ? answering : busy)
-        return; // within one of our answers, or a dialog has just closed and its step goes on
+        return; // within one of our answers, or one of our events
+    if (!dialog && form.isAsking())
+        return; // closed as a window, the dialog comes back once that close is over
     if (!dialog && awaitingOutcome && !checkAcceptance())
         return;
+    if (!dialog && stepAsking) {
+        // Step 1 has had its answer and gone on.
+        const auto [before, what] = *std::exchange(stepAsking, std::nullopt);
+        stepped(before, what);
+        if (finishing)
+            return;
+    }
     if (!dialog && !check(u"after the event"_s))
         return;
     if (fired >= target) {
@@ -148,12 +151,13 @@ void EventDriver::fireOnWindow()
     ++fired;
     const Snapshot before = rules.snapshot();
     const int roll = int(dice.below(100));
-    // Next and the tick perform the step to come.
-    const auto stepped = [&](const QString &what) {
-        if (before.nextStep == 70)
-            ++runsEnded;
-        if (holds(rules.afterStep(before, what)))
-            ranTo(rules.snapshot());
+    // Next and the tick perform the step to come; step 1 once its dialog has been answered
+    // (which may come while the click is still being delivered).
+    const auto step = [&](const QString &what) {
+        if (form.isAsking())
+            stepAsking.emplace(before, what);
+        else
+            stepped(before, what);
     };
     // Start and Auto begin a run anew, with its first step.
     const auto began = [&](bool automatic) {
@@ -175,7 +179,7 @@ void EventDriver::fireOnWindow()
             emit form.Timer1->timeout();
             busy = false;
             if (!finishing && !ended)
-                stepped(u"tick"_s);
+                step(u"tick"_s);
         }
         return;
     }
@@ -209,7 +213,7 @@ void EventDriver::fireOnWindow()
     }
     switch (i) {
     case 0: began(false); break;
-    case 1: stepped(u"Next"_s); break;
+    case 1: step(u"Next"_s); break;
     case 2:
         ++runsEnded;
         shownAfterStep.clear();
@@ -218,6 +222,14 @@ void EventDriver::fireOnWindow()
     case 3: began(true); break;
     case 4: holds(rules.afterPause(before)); break;
     }
+}
+
+void EventDriver::stepped(const Snapshot &before, const QString &what)
+{
+    if (before.nextStep == 70)
+        ++runsEnded;
+    if (holds(rules.afterStep(before, what)))
+        ranTo(rules.snapshot());
 }
 
 void EventDriver::ranTo(const Snapshot &now)
@@ -372,21 +384,25 @@ void EventDriver::answer(QWidget *dialog)
         fail(u"OK did not close the dialog"_s);
         return;
     }
-    if (dice.chance(10)) {
-        // A click that comes at once, before the dialog's loop has ended (under X, a click
-        // queued behind the Return key): step 1 is still going on, so the click must be
-        // dropped as one under the open dialog is.
+    // The answer is taken as its key is handled: step 1 is over, or the dialog is back at once.
+    const bool valid = reference::toInt(text).value_or(StepMachine::NoValue) != StepMachine::NoValue;
+    if (valid == bool(input::openDialog()) || valid == form.isAsking() || (valid && form.NextStep != 2)) {
+        fail(u"after OK on %1 the dialog is %2, at step %3"_s.arg(shown(text))
+                 .arg(input::openDialog() ? u"back"_s : u"gone"_s).arg(form.NextStep));
+        return;
+    }
+    if (!valid && dice.chance(10)) {
+        // A click that comes at once (under X, one queued behind the Return key) finds the
+        // dialog back, which blocks it.
         const int i = int(dice.below(5));
-        log << u"click %1 as the dialog closes"_s.arg(QLatin1String(buttonNames[i]));
-        ++clicksClosing;
+        log << u"click %1 as the dialog comes back"_s.arg(QLatin1String(buttonNames[i]));
+        ++clicksAtOnce;
         const Snapshot before = rules.snapshot();
-        closingClick = true;
         clickThroughWindow(buttons[i]);
-        closingClick = false;
         if (finishing)
             return;
-        if (rules.snapshot() != before || input::openDialog()) {
-            fail(u"a click as the dialog closed acted in the middle of step 1"_s);
+        if (rules.snapshot() != before || !input::openDialog()) {
+            fail(u"a click as the dialog came back got through"_s);
             return;
         }
     }

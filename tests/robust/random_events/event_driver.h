@@ -5,8 +5,8 @@
 // dialog whenever it is open, checking the window's rules after every event.
 //
 // Clicks go through the window (QTest's QWindow overload), so the modal dialog blocks them
-// as it blocks a user. A click that opens the dialog returns only when step 1 is over, and
-// meanwhile the next call of the chain runs inside the dialog's own loop and answers it.
+// as it blocks a user. A click or tick that opens the dialog returns with it open; the next
+// call of the chain answers it, and step 1 is checked once it has gone on.
 
 #include "random_texts.h"
 #include "window_rules.h"
@@ -43,7 +43,7 @@ public:
     QStringList log;
     int fired = 0;
     // What was tried, for the report.
-    int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, clicksClosing = 0, ticks = 0, dialogs = 0,
+    int clicksEnabled = 0, clicksDisabled = 0, clicksBlocked = 0, clicksAtOnce = 0, ticks = 0, dialogs = 0,
         accepted = 0, refused = 0, cancelled = 0, longTexts = 0, runsEnded = 0, backs = 0;
 
 private:
@@ -60,6 +60,7 @@ private:
     void clickThroughWindow(QPushButton *b);
     void startsStep1(const Snapshot &before);
     void stepBack(const Snapshot &before);
+    void stepped(const Snapshot &before, const QString &what); // Next or a tick performed a step
     void ranTo(const Snapshot &now); // a run began or went a step on: what it shows now
     void answer(QWidget *dialog);
 
@@ -73,13 +74,14 @@ private:
     bool busy = false;      // one of our clicks or ticks is still running
     bool answering = false; // an answer to the dialog is being given
     bool finishing = false;
-    bool closingClick = false; // a click is being given as the dialog closes
 
     // The input loop as the rules say it goes on.
     QString expectedPrefill; // the last text confirmed with OK in this step 1
     bool awaitingOutcome = false;
     std::optional<std::int32_t> pendingValue; // the value of the text just confirmed
     bool pendingCancel = false;               // or the dialog was cancelled: it must come again
+    // Step 1, asking, as the window was before the event that began it and that event.
+    std::optional<std::pair<Snapshot, QString>> stepAsking;
 
     // What the window showed right after each step of the run going on (none between runs),
     // which a step back must show again.

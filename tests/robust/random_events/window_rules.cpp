@@ -90,11 +90,12 @@ QString WindowRules::check() const
     if (count > 1)
         return u"%1 lines are highlighted"_s.arg(count);
     const bool even = s.x % 2 == 0;
+    // The line of the step performed last, or of step 1 while it asks.
     const int expectedLine = idle ? 0
-                             : s.nextStep == 1 ? (inStep ? 5 : 4)
-                             : s.nextStep == 2 ? 5
-                             : s.nextStep == 70 ? (even ? 7 : 9)
-                                                : 6;
+                             : s.nextStep == 1 ? StepMachine::lineOf(inStep ? 1 : 0)
+                             : s.nextStep == 2 ? StepMachine::lineOf(1)
+                             : s.nextStep == 70 ? StepMachine::lineOf(even ? 10 : 20)
+                                                : StepMachine::lineOf(2);
     if (highlighted != expectedLine)
         return u"line %1 is highlighted at step %2, not line %3"_s.arg(highlighted).arg(s.nextStep).arg(expectedLine);
 
