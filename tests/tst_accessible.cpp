@@ -166,6 +166,10 @@ struct Events
         if (o == form->announcer) {
             if (event->type() == QAccessible::ValueChanged)
                 recorded << u"said "_s + static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            else if (event->type() == QAccessible::Announcement)
+                recorded << u"said "_s + static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
             else if (event->type() == QAccessible::ObjectShow)
                 recorded << u"shown "_s + form->announcer->accessibleName();
         } else if (event->type() == QAccessible::DescriptionChanged) {
@@ -195,8 +199,9 @@ class AccessibleTest : public QObject
 private slots:
     void initTestCase()
     {
-        // The offscreen platform's accessibility is off until a test turns it on, as Qt's own
-        // tests do; then every event reaches the handler instead of a platform's bridge.
+        // The platform's accessibility is off until a test turns it on, as Qt's own tests do
+        // (offscreen it has none to turn on otherwise; on Windows only a client's request
+        // would); then every event reaches the handler instead of the platform.
         QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
         QVERIFY(platform);
         QAccessible::installUpdateHandler(&Events::handler);
