@@ -12,8 +12,10 @@
 #   - a preset (`--preset asan`, "the preset `asan`") is in CMakePresets.json;
 #   - a relative link's file exists, and its #anchor is a heading of that file;
 #   - every option() and cache variable IFDEMO_* of the CMake files has its row in
-#     docs/building.md's table of options, and every environment variable a script reads
-#     with a default or the code reads as IFDEMO_* its row in the table of those.
+#     docs/building.md's table of options, every other IFDEMO_* name the CMake files set is
+#     named there, and every environment variable that a shell script reads (${NAME:-...},
+#     ${NAME:+...}, ${NAME} or $NAME, and set by no script) or the code reads as IFDEMO_* has
+#     its row in the table of those.
 # Comments do not count as the code naming a thing. Each miss is reported as
 # <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
 #   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
