@@ -1,8 +1,8 @@
 // The catalogues of the window's texts (translations/*.ts): each is up to date with the
 // sources (lupdate, run on a copy, changes nothing: no text is missing, none is left over), and
 // every text in it is translated and finished, with the source's placeholders and the blanks
-// at either end; where the language is not written in Cyrillic (as QLocale knows its script),
-// no Cyrillic letter is left. There is one catalogue for each language of the build's list.
+// at either end; where the language (the one the file is named after) is not written in Cyrillic, as QLocale
+// knows its script, no Cyrillic letter is left. There is one catalogue for each language of the build's list.
 
 #include "support/program_texts.h"
 
@@ -86,6 +86,8 @@ private slots:
             faults << u"it is not up to date with the sources: cmake --build build --target update_translations, "
                       "then translate what is new in Qt Linguist (docs/translating.md)"_s;
 
+        // The catalogue's language is the one its name gives (if-demo_pt_BR.ts: pt_BR).
+        const QString name = QFileInfo(file).completeBaseName().mid(QStringLiteral("if-demo_").size());
         QXmlStreamReader xml(after);
         QString language, context, source, translation, type;
         int messages = 0;
@@ -113,7 +115,7 @@ private slots:
                     faults << where + u"has other placeholders in \""_s + translation + u'"';
                 else if (ends(translation) != ends(source))
                     faults << where + u"begins or ends with other blanks in \""_s + translation + u'"';
-                else if (QLocale(language).script() != QLocale::CyrillicScript && hasCyrillic(translation))
+                else if (QLocale(name).script() != QLocale::CyrillicScript && hasCyrillic(translation))
                     faults << where + u"is still Russian in \""_s + translation + u'"';
                 source.clear();
                 translation.clear();
@@ -121,10 +123,10 @@ private slots:
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // The catalogue's language is the one its name gives (lupdate writes de_DE for
-        // if-demo_de.ts, pt_BR for if-demo_pt_BR.ts).
-        const QString name = QFileInfo(file).completeBaseName().mid(QStringLiteral("if-demo_").size());
-        QVERIFY2(QLocale(language).language() == QLocale(name).language() && (!name.contains(u'_') || language == name),
+        // Where the catalogue says its language, it is that one (lupdate of Qt 6.4 writes de_DE
+        // for a new if-demo_de.ts, pt_BR for if-demo_pt_BR.ts; that of Qt 6.8 writes none).
+        QVERIFY2(language.isEmpty()
+                     || (QLocale(language).language() == QLocale(name).language() && (!name.contains(u'_') || language == name)),
                  qPrintable(u"the catalogue's language is "_s + language));
         QVERIFY(messages > 0);
         // Each on a line of its own: Qt Test would cut a long message.
