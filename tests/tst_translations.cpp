@@ -1,8 +1,10 @@
 // The catalogues of the window's texts (translations/*.ts): each is up to date with the
 // sources (lupdate, run on a copy, changes nothing: no text is missing, none is left over), and
-// every text in it is translated and finished, with the source's placeholders and the blanks
+// every text in it is translated, with the source's placeholders and the blanks
 // at either end; where the language (the one the file is named after) is not written in Cyrillic, as QLocale
 // knows its script, no Cyrillic letter is left. There is one catalogue for each language of the build's list.
+// In the catalogue of a finished language (the build's list of them) every text is finished too;
+// in one still in the making an unfinished text, which the window shows in Russian, is listed only.
 
 #include "support/program_texts.h"
 
@@ -57,6 +59,9 @@ private slots:
             QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
         }
         QCOMPARE(u"ru,"_s + names.join(u','), QStringLiteral(IFDEMO_LANGUAGES));
+        // A language said to be finished has its catalogue.
+        for (const QString &finished : QStringLiteral(FINISHED_LANGUAGES).split(u'|', Qt::SkipEmptyParts))
+            QVERIFY2(names.contains(finished), qPrintable(finished + u" is said to be finished, but has no catalogue"_s));
     }
 
     void catalogue()
@@ -123,6 +128,14 @@ private slots:
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // A language still in the making: what is left to translate is told, and is no fault.
+        if (!QStringLiteral(FINISHED_LANGUAGES).split(u'|').contains(name)) {
+            const QStringList unfinished = faults.filter(QRegularExpression(u"\" unfinished$"_s));
+            for (const QString &text : unfinished)
+                qInfo("%s: still to translate: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(text));
+            for (const QString &text : unfinished)
+                faults.removeOne(text);
+        }
         // Where the catalogue says its language, it is that one (lupdate of Qt 6.4 writes de_DE
         // for a new if-demo_de.ts, pt_BR for if-demo_pt_BR.ts; that of Qt 6.8 writes none).
         QVERIFY2(language.isEmpty()
