@@ -15,9 +15,14 @@ const remake = process.env.IFDEMO_REMAKE_REFERENCES === '1';
 
 // The painted window (the page's #screen, the dialog over it) against its reference picture,
 // pixel by pixel, decoded by the browser itself. IFDEMO_REMAKE_REFERENCES=1 writes it anew.
+// A dialog's caption is no part of the painted window: Qt sets it as the text of an element
+// of the page, which the browser draws in a face of the machine's own (one on Debian 12,
+// another on Debian 13), as wide as that face makes it. Its bar is painted over in one colour,
+// and its text is checked as text.
+const caption = '.title-bar .window-name';
 async function comparePicture(page, name) {
   await settle(page);
-  const shot = await page.locator('#screen').screenshot();
+  const shot = await page.locator('#screen').screenshot({ mask: [page.locator('.title-bar')], maskColor: '#ff00ff' });
   const file = path.join(references, name + '.png');
   if (remake) {
     fs.writeFileSync(file, shot);
@@ -97,6 +102,7 @@ test('a run with 4 by mouse: the dialog takes the typed text with no click, the 
     assert.equal(await live(page), told.start);
     await click(page, 'Next');
     await waitForDialog(page);
+    assert.deepEqual(await page.locator(caption + ' >> visible=true').allTextContents(), ['Ввод целого числа']);
     await comparePicture(page, 'dialog');
     await page.keyboard.type('4'); // no click into the field
     await page.keyboard.press('Enter');
