@@ -64,7 +64,9 @@ inline QString back(const QString &told)
     return QStringLiteral("Шаг назад. ") + told;
 }
 } // namespace Told
-inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's item
+inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's items
+inline const QString ToCopyTab = QStringLiteral("Текст программы для копирования");
+inline const QString ToDemonstration = QStringLiteral("Вернуться к демонстрации");
 } // namespace ru
 
 namespace en {
@@ -110,6 +112,8 @@ inline QString back(const QString &told)
 }
 } // namespace Told
 inline const QString StepBack = QStringLiteral("Step back");
+inline const QString ToCopyTab = QStringLiteral("The program text to copy");
+inline const QString ToDemonstration = QStringLiteral("Back to the demonstration");
 } // namespace en
 
 // The language the test expects the window in: "ru" or "en".
@@ -153,3 +157,5 @@ inline QString back(const QString &told)
 }
 } // namespace Told
 inline const QString StepBack = ExpectEnglish ? en::StepBack : ru::StepBack;
+inline const QString ToCopyTab = ExpectEnglish ? en::ToCopyTab : ru::ToCopyTab;
+inline const QString ToDemonstration = ExpectEnglish ? en::ToDemonstration : ru::ToDemonstration;
