@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -26,13 +27,22 @@ QString catalogue(const QString &name)
     return Folder + u'/' + Prefix + name + u".qm"_s;
 }
 
-// The language part of a BCP 47 name as QLocale gives it ("en-US" is "en"); empty for "C".
-QString languageOf(const QString &uiLanguage)
+// The catalogue's names of a BCP 47 name as QLocale gives it: the language with the region it
+// names ("pt-BR" is "pt_BR", "zh-Hant-TW" "zh_TW"), then the language alone ("pt"); none for "C".
+QStringList namesOf(const QString &uiLanguage)
 {
     const QLocale locale(uiLanguage);
     if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
         return {};
-    return QLocale::languageToCode(locale.language());
+    const QString bare = QLocale::languageToCode(locale.language());
+    // QLocale fills in a region where the name gives none ("pt" is Brazil's): only a region
+    // the name itself gives counts, two letters or three digits after the language.
+    const QStringList parts = uiLanguage.split(QRegularExpression(u"[-_.@]"_s));
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        if (const QString &part = parts[i]; (part.size() == 2 && part.front().isLetter())
+                                            || (part.size() == 3 && part.front().isDigit()))
+            return {bare + u'_' + part.toUpper(), bare};
+    return {bare};
 }
 
 } // namespace
@@ -54,8 +64,9 @@ QStringList available()
 QString choose(const QStringList &uiLanguages, const QStringList &available)
 {
     for (const QString &uiLanguage : uiLanguages)
-        if (const QString name = languageOf(uiLanguage); !name.isEmpty() && available.contains(name))
-            return name;
+        for (const QString &name : namesOf(uiLanguage))
+            if (available.contains(name))
+                return name;
     return Source;
 }
 

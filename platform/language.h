@@ -17,7 +17,9 @@ QStringList available();
 
 // The first of the system's user-interface languages, in their order (QLocale's
 // uiLanguages(): "en-US", "de", "C" ...), that is one of available; the source language where
-// none is ("C" names no language).
+// none is ("C" names no language). A catalogue of a region (pt_BR) serves a system that asks
+// for that region ("pt-BR"); one of the language alone (pt) serves every region of it that has
+// no catalogue of its own ("pt-PT", "pt").
 QString choose(const QStringList &uiLanguages, const QStringList &available);
 
 // The system's choice (above), set as the program's language.

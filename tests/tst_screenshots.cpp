@@ -1,5 +1,5 @@
 // The window on a real X server: screenshots of the start, of the test of x for an even and an
-// odd number, and of the open dialog, each equal to its reference picture (support/
+// odd number, of the open dialog and of the copy tab, each equal to its reference picture (support/
 // reference_picture.h) and written to the build's screenshots folder for review. ctest runs it
 // in several locales: the window is in the language that the locale asks for, and its pictures
 // are <name>.png in Russian, <name>-<language>.png in another language.
@@ -10,6 +10,7 @@
 #include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
+#include "window/page_control.h"
 #include "window/panel.h"
 
 #include <QApplication>
@@ -103,6 +104,16 @@ private slots:
         QVERIFY(!shot.isNull());
         QVERIFY(dialogSize.width() > 150);
         IFDEMO_COMPARE_REFERENCE(shot, pictureName(u"dialog"_s));
+    }
+
+    // The copy tab as Ctrl+Tab opens it: the program's text, both scroll bars, the caret.
+    void copyTab()
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(form->PageControl1->currentIndex(), 1);
+        IFDEMO_COMPARE_REFERENCE(shoot(), pictureName(u"copy"_s));
     }
 
 private:

@@ -1,12 +1,14 @@
 // The catalogues of the window's texts (translations/*.ts): each is up to date with the
 // sources (lupdate, run on a copy, changes nothing: no text is missing, none is left over), and
 // every text in it is translated and finished, with the source's placeholders and the blanks
-// at either end; where the language is not written in Cyrillic, no Cyrillic letter is left.
+// at either end; where the language (the one the file is named after) is not written in Cyrillic, as QLocale
+// knows its script, no Cyrillic letter is left. There is one catalogue for each language of the build's list.
 
 #include "support/program_texts.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -46,10 +48,15 @@ private slots:
     void catalogue_data()
     {
         QTest::addColumn<QString>("file");
-        const QStringList files = QStringLiteral(CATALOGUES).split(u';', Qt::SkipEmptyParts);
+        const QStringList files = QStringLiteral(CATALOGUES).split(u'|', Qt::SkipEmptyParts);
         QVERIFY(!files.isEmpty());
-        for (const QString &file : files)
+        // One for each language the program has but the source's, as the build lists them.
+        QStringList names;
+        for (const QString &file : files) {
+            names << QFileInfo(file).completeBaseName().mid(QStringLiteral("if-demo_").size());
             QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+        }
+        QCOMPARE(u"ru,"_s + names.join(u','), QStringLiteral(IFDEMO_LANGUAGES));
     }
 
     void catalogue()
@@ -79,6 +86,8 @@ private slots:
             faults << u"it is not up to date with the sources: cmake --build build --target update_translations, "
                       "then translate what is new in Qt Linguist (docs/translating.md)"_s;
 
+        // The catalogue's language is the one its name gives (if-demo_pt_BR.ts: pt_BR).
+        const QString name = QFileInfo(file).completeBaseName().mid(QStringLiteral("if-demo_").size());
         QXmlStreamReader xml(after);
         QString language, context, source, translation, type;
         int messages = 0;
@@ -106,8 +115,7 @@ private slots:
                     faults << where + u"has other placeholders in \""_s + translation + u'"';
                 else if (ends(translation) != ends(source))
                     faults << where + u"begins or ends with other blanks in \""_s + translation + u'"';
-                else if (!QStringList{u"ru"_s, u"uk"_s, u"be"_s, u"bg"_s, u"sr"_s, u"mk"_s, u"kk"_s}.contains(language.section(u'_', 0, 0))
-                         && hasCyrillic(translation))
+                else if (QLocale(name).script() != QLocale::CyrillicScript && hasCyrillic(translation))
                     faults << where + u"is still Russian in \""_s + translation + u'"';
                 source.clear();
                 translation.clear();
@@ -115,9 +123,16 @@ private slots:
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QVERIFY(!language.isEmpty());
+        // Where the catalogue says its language, it is that one (lupdate of Qt 6.4 writes de_DE
+        // for a new if-demo_de.ts, pt_BR for if-demo_pt_BR.ts; that of Qt 6.8 writes none).
+        QVERIFY2(language.isEmpty()
+                     || (QLocale(language).language() == QLocale(name).language() && (!name.contains(u'_') || language == name)),
+                 qPrintable(u"the catalogue's language is "_s + language));
         QVERIFY(messages > 0);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n   "_s).prepend(file + u":\n   "_s)));
+        // Each on a line of its own: Qt Test would cut a long message.
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(u"%1 fault(s) of %2 above"_s.arg(faults.size()).arg(file)));
     }
 };
 

@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QScopeGuard>
+#include <QSet>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -301,6 +302,9 @@ private slots:
     void contextMenu();
     void otherTab_data();
     void otherTab();
+    void copyTabMenu_data();
+    void copyTabMenu();
+    void screenSelectableByKeyboard();
 
 private:
     std::unique_ptr<Form> form;
@@ -1026,7 +1030,9 @@ void WindowTest::clickDuringStep1SaysNothing()
 
 void WindowTest::languageFromSystem_data()
 {
-    // What QLocale::system().uiLanguages() gives, in order, for the system's settings.
+    // What QLocale::system().uiLanguages() gives, in order, for the system's settings, and the
+    // choice among the languages of a program that has these catalogues: English, Portuguese
+    // alone and Brazil's, Taiwan's Chinese.
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QString>("chosen");
     QTest::newRow("C or C.UTF-8 names no language") << QStringList{u"C"_s} << u"ru"_s;
@@ -1041,17 +1047,29 @@ void WindowTest::languageFromSystem_data()
         << QStringList{u"uk"_s, u"uk-Cyrl-UA"_s, u"uk-UA"_s, u"ru"_s, u"ru-Cyrl-RU"_s, u"ru-RU"_s} << u"ru"_s;
     QTest::newRow("English before Russian") << QStringList{u"en-US"_s, u"ru-RU"_s} << u"en"_s;
     QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << u"ru"_s;
+    QTest::newRow("pt_BR.UTF-8: the region's own catalogue")
+        << QStringList{u"pt-BR"_s, u"pt-Latn-BR"_s, u"pt"_s} << u"pt_BR"_s;
+    QTest::newRow("pt_PT.UTF-8: the language's, where its region has none")
+        << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s} << u"pt"_s;
+    QTest::newRow("LANGUAGE=pt: the language's, no region asked for") << QStringList{u"pt"_s} << u"pt"_s;
+    QTest::newRow("LANGUAGE=pt_BR, as Qt gives it") << QStringList{u"pt_BR"_s} << u"pt_BR"_s;
+    QTest::newRow("zh_TW.UTF-8: a region after a script")
+        << QStringList{u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh"_s} << u"zh_TW"_s;
+    QTest::newRow("zh_CN.UTF-8: the region's language has no catalogue of its own")
+        << QStringList{u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s} << u"ru"_s;
+    QTest::newRow("LANGUAGE=zh_CN:en_GB: the next one it has") << QStringList{u"zh-CN"_s, u"en-GB"_s} << u"en"_s;
 }
 
 void WindowTest::languageFromSystem()
 {
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, chosen);
-    // Russian first, in which the texts are written, then the catalogues (a third may come).
-    const QStringList available = language::available();
-    QCOMPARE(available.value(0), u"ru"_s);
-    QVERIFY(available.contains(u"en"_s));
+    const QStringList available{u"ru"_s, u"en"_s, u"pt"_s, u"pt_BR"_s, u"zh_TW"_s};
     QCOMPARE(language::choose(uiLanguages, available), chosen);
+    // The program's own: Russian first, in which the texts are written, then the catalogues.
+    const QStringList own = language::available();
+    QCOMPARE(own.value(0), u"ru"_s);
+    QCOMPARE(QSet(own.begin(), own.end()), QSet(Languages.begin(), Languages.end()));
 }
 
 void WindowTest::switchMidRun_data()
@@ -1145,8 +1163,14 @@ void WindowTest::languageMenu()
             if (action->isChecked())
                 checked << action->text();
         }
-    QCOMPARE(items.mid(0, 2), (QStringList{u"Русский"_s, u"English"_s}));
-    QCOMPARE(checked, QStringList{started == u"en" ? u"English"_s : u"Русский"_s});
+    // Every language the program has, in whatever order (the catalogues come by file name).
+    QStringList names;
+    for (const QString &name : Languages)
+        names << language::nativeName(name);
+    QCOMPARE(QSet(items.begin(), items.end()), QSet(names.begin(), names.end()));
+    QCOMPARE(items.size(), Languages.size());
+    QVERIFY(names.contains(u"Русский"_s) && names.contains(u"English"_s));
+    QCOMPARE(checked, QStringList{language::nativeName(started)});
     QCOMPARE(menu->actions().first(), form->stepBackItem); // the step back comes first
 
     // The other one, chosen, shows at once.
@@ -1408,6 +1432,113 @@ void WindowTest::otherTab()
     // Ctrl+Tab switches too, and the caption follows.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(item->text(), ToDemonstration);
+}
+
+// The screen's text is read and selected by keyboard as an editor's is (a screen reader's user
+// goes through it by line and by word), and copied; it stays as the program printed it.
+void WindowTest::screenSelectableByKeyboard()
+{
+    TForm1 &f = *form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    {
+        DialogDriver driver({u"4"_s});
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QVERIFY(driver.answered(f));
+        QVERIFY(driver.done());
+    }
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.mOut->setFocus();
+    const QString printed = Prompt + u"4\n"_s + Even;
+    QCOMPARE(f.mOut->toPlainText(), printed);
+    QTest::keyClick(f.mOut, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(f.mOut->textCursor().position(), 0);
+    QTest::keyClick(f.mOut, Qt::Key_Down);
+    QCOMPARE(f.mOut->textCursor().blockNumber(), 1); // the caret goes by line
+    QTest::keyClick(f.mOut, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(f.mOut->textCursor().selectedText(), Even);
+    QTest::keyClick(f.mOut, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(f.mOut, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(f.mOut, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), printed);
+    QTest::keyClicks(f.mOut, u"x"_s);
+    QTest::keyClick(f.mOut, Qt::Key_Delete);
+    QCOMPARE(f.mOut->toPlainText(), printed);
+}
+
+void WindowTest::copyTabMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << u"right click"_s;
+    QTest::newRow("the Menu key") << u"menu key"_s;
+    QTest::newRow("Shift+F10") << u"shift+f10"_s;
+}
+
+// On the copy tab the text's own menu (Copy, Select All) comes first, then the window's items:
+// the language can be switched there too.
+void WindowTest::copyTabMenu()
+{
+    QFETCH(QString, how);
+    const QString started = language::current();
+    TForm1 &f = *form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    f.PageControl1->setCurrentIndex(1);
+    f.Memo1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), f.Memo1);
+    QWindow *window = f.windowHandle();
+    if (how == u"right click") {
+        QTest::mouseClick(window, Qt::RightButton, {}, f.Memo1->mapTo(&f, QPoint(300, 100)));
+    } else if (how == u"menu key") {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(window, &request);
+    } else {
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QVERIFY(menu != f.contextMenu->menu());
+    QStringList names;
+    for (QAction *action : menu->actions())
+        names << (action->isSeparator() ? u"-"_s : action->objectName());
+    const QList<QAction *> window_items = f.contextMenu->menu()->actions();
+    const qsizetype own = menu->actions().size() - window_items.size() - 1;
+    QVERIFY2(own >= 2, qPrintable(names.join(u' ')));
+    QVERIFY2(names.mid(0, own).contains(u"edit-copy"_s) && names.mid(0, own).contains(u"select-all"_s), qPrintable(names.join(u' ')));
+    QCOMPARE(names.value(own), u"-"_s);
+    QCOMPARE(menu->actions().mid(own + 1), window_items);
+    if (how != u"right click") // asked for by key, the first item that can act is selected
+        QVERIFY(menu->activeAction() && menu->activeAction()->isEnabled());
+
+    // Select All, then Copy, from it.
+    const auto item = [&](const QString &name) {
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->objectName() == name; });
+        return found == actions.end() ? nullptr : *found;
+    };
+    QVERIFY(item(u"select-all"_s));
+    item(u"select-all"_s)->trigger();
+    QCOMPARE(f.Memo1->textCursor().selectedText().size(), StepMachine::programText().join(u'\n').size());
+
+    // A language chosen in it switches the window.
+    const QString other = started == u"en" ? u"ru"_s : u"en"_s;
+    const QList<QAction *> actions = menu->actions();
+    const auto choice = std::find_if(actions.begin(), actions.end(),
+                                     [&](QAction *a) { return a->text() == language::nativeName(other); });
+    QVERIFY(choice != actions.end());
+    (*choice)->trigger();
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(language::current(), other);
+    QCOMPARE(f.Memo1->toPlainText(), StepMachine::programText().join(u'\n'));
+    QVERIFY(f.Memo1->toPlainText().contains(other == u"en" ? en::Prompt : ru::Prompt));
+    setLanguage(started);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), f.Memo1); // the focus back where it was
 }
 
 IFDEMO_WIDGET_TEST_MAIN(WindowTest)

@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget *parent)
     otherTabItem = contextMenu->addItem({}, {Qt::Key_F2}, this, [this] { showOtherTab(); });
     connect(PageControl1->tabBar(), &QTabBar::currentChanged, this, [this] { captionOtherTabItem(); });
     contextMenu->addLanguages();
+    contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
     std::array bar = buttons();
@@ -285,7 +286,10 @@ void TForm1::HighlightLine(int n)
     highlighted = n >= 1 && n <= ACodeString.size() ? n : 0;
     for (int i = 0; i < ACodeString.size(); ++i)
         setBackground(ACodeString[i], i == n - 1 ? clYellow : clWhite);
-    describeRows(ACodeString, highlighted);
+    // Going back, only the step shown changes the descriptions: a screen reader is told of no
+    // line that the steps replayed before it pass over.
+    if (!replayingEarlierStep())
+        describeRows(ACodeString, highlighted);
     if (highlighted)
         tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QWidget>
 
@@ -25,17 +26,20 @@ ContextMenu::ContextMenu(QWidget *window) : QObject(window), window(window), ite
     // The menu gone, the focus is where it was, and a screen reader is told so (Qt tells it
     // nothing of a focus that comes back from a menu, and Orca would then take the menu's
     // item, opened again, for the one it is on already, and say nothing).
-    connect(items, &QMenu::aboutToHide, this, [this] {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
-                    QAccessibleEvent back(focus, QAccessible::Focus);
-                    QAccessible::updateAccessibility(&back);
-                }
-            },
-            Qt::QueuedConnection);
-    });
+    connect(items, &QMenu::aboutToHide, this, &ContextMenu::focusBack);
+}
+
+void ContextMenu::focusBack()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (QWidget *focus = QApplication::focusWidget(); focus && focus->window() == this->window) {
+                QAccessibleEvent back(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&back);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QAction *ContextMenu::addItem(const QString &caption, const QList<QKeySequence> &keys, QWidget *keysScope,
@@ -69,6 +73,11 @@ void ContextMenu::addLanguages()
     refresh();
 }
 
+void ContextMenu::addOwnMenu(QPlainTextEdit *editor)
+{
+    ownMenus.append(editor);
+}
+
 void ContextMenu::refresh()
 {
     for (const auto &[action, canAct] : std::as_const(conditions))
@@ -82,9 +91,22 @@ bool ContextMenu::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ContextMenu)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
+    auto *request = static_cast<QContextMenuEvent *>(event);
+    const bool byKeyboard = request->reason() == QContextMenuEvent::Keyboard;
+    // A mouse's request comes to the editor's viewport first, a keyboard's to the editor.
+    for (QPlainTextEdit *editor : std::as_const(ownMenus))
+        if (widget == editor || widget == editor->viewport()) {
+            QMenu *menu = editor->createStandardContextMenu(editor->viewport()->mapFromGlobal(request->globalPos()));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            connect(menu, &QMenu::aboutToHide, this, &ContextMenu::focusBack);
+            menu->addSeparator();
+            menu->addActions(items->actions());
+            open(menu, request->globalPos(), byKeyboard);
+            request->accept();
+            return true;
+        }
     if (widget == window || (widget && !widget->isEnabled() && widget->window() == window)) {
-        auto *request = static_cast<QContextMenuEvent *>(event);
-        open(request->globalPos(), request->reason() == QContextMenuEvent::Keyboard);
+        open(items, request->globalPos(), byKeyboard);
         request->accept();
         return true;
     }
@@ -102,17 +124,17 @@ void ContextMenu::openFromKeyboard()
     QCoreApplication::sendEvent(focus, &request);
 }
 
-void ContextMenu::open(const QPoint &globalPos, bool byKeyboard)
+void ContextMenu::open(QMenu *menu, const QPoint &globalPos, bool byKeyboard)
 {
     refresh();
-    items->popup(globalPos);
+    menu->popup(globalPos);
     // Asked for by key, the menu has its first item that can act selected, so Enter performs it
     // and a screen reader says it; where none can, the first one, which it says is greyed.
     if (!byKeyboard)
         return;
     QAction *first = nullptr;
-    for (QAction *action : items->actions())
+    for (QAction *action : menu->actions())
         if (!action->isSeparator() && (!first || (action->isEnabled() && !first->isEnabled())))
             first = action;
-    items->setActiveAction(first);
+    menu->setActiveAction(first);
 }

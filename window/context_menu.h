@@ -1,7 +1,9 @@
 #pragma once
 // The window's context menu: what the program offers beyond the designed window, each item
 // with its keys, and the languages. It opens on a right click, the Menu key or Shift+F10
-// wherever no control has a menu of its own, and shows an item greyed while it cannot act.
+// anywhere in the window, and shows an item greyed while it cannot act. On a control that has
+// a menu of its own (the copy tab's text: Copy, Select All), that menu comes first, then the
+// window's items.
 
 #include <QKeySequence>
 #include <QList>
@@ -13,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QPlainTextEdit;
 class QPoint;
 class QWidget;
 
@@ -32,6 +35,9 @@ public:
     // window at once, in the middle of a run too. It is not stored.
     void addLanguages();
 
+    // The text editor's own menu first on it, then the window's items.
+    void addOwnMenu(QPlainTextEdit *editor);
+
     // Enables or greys each item (and its keys) as it can act now: when the menu opens, and
     // whenever the window's state has changed.
     void refresh();
@@ -42,11 +48,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void open(const QPoint &globalPos, bool byKeyboard);
+    void open(QMenu *menu, const QPoint &globalPos, bool byKeyboard);
     void openFromKeyboard();
+    void focusBack();
 
     QWidget *window;
     QMenu *items;
     QList<std::pair<QAction *, std::function<bool()>>> conditions;
     QList<std::pair<QAction *, QString>> languages;
+    QList<QPlainTextEdit *> ownMenus;
 };

@@ -12,8 +12,10 @@
 #   - a preset (`--preset asan`, "the preset `asan`") is in CMakePresets.json;
 #   - a relative link's file exists, and its #anchor is a heading of that file;
 #   - every option() and cache variable IFDEMO_* of the CMake files has its row in
-#     docs/building.md's table of options, and every environment variable a script reads
-#     with a default or the code reads as IFDEMO_* its row in the table of those.
+#     docs/building.md's table of options, every other IFDEMO_* name the CMake files set is
+#     named there, and every environment variable that a shell script reads (${NAME:-...},
+#     ${NAME:+...}, ${NAME} or $NAME, and set by no script) or the code reads as IFDEMO_* has
+#     its row in the table of those.
 # Comments do not count as the code naming a thing. Each miss is reported as
 # <doc>:<line>: <what is missing>. Run by ctest as docs_names; by hand:
 #   bash tests/docs/check.sh [SOURCE_DIR [BUILD_DIR]]
@@ -30,6 +32,8 @@ declare -A elsewhere=(
   [CI]="set to true by CI; nothing in the tree reads it"
   [GetUserPreferredUILanguages]="Windows' function by which Qt reads the display language"
   [translations/if-demo_de.ts]="the catalogue that docs/translating.md's example makes"
+  [tst_language_de]="a test of the copy that tests/third-language makes, with German added"
+  [tst_language_pt_BR]="a test of the copy that tests/third-language makes, with Brazil's Portuguese added"
   [dlls/ntdll/unix/process.c]="a file of Wine's source"
   [server/process.c]="a file of Wine's source"
   [set_stdio_fd]="a function of Wine's"
@@ -228,13 +232,42 @@ while IFS=: read -r file line name; do
 done < <(grep -nE '^ *(option\(IFDEMO_|set\(IFDEMO_[A-Z0-9_]+ .*CACHE)' "${code[@]}" \
          | sed -nE 's/^([^:]+):([0-9]+): *(option|set)\((IFDEMO_[A-Z0-9_]+).*/\1:\2:\4/p')
 
-# So is every environment variable that a script reads with a default (${NAME:-...}) and every
-# IFDEMO_* one that the code reads, in its table of environment variables.
+# So is every environment variable that a script reads, in its table of environment variables:
+# in a shell script an ALL_CAPS name read as ${NAME:-...}, ${NAME:+...}, ${NAME} or $NAME that
+# no script of the tree sets (one script's variable for another it starts or sources is not
+# the user's; the shell's own, PATH, HOME and such, are left out); and every IFDEMO_* one that
+# the code reads. A row may name several (| `LANGUAGE`, `LC_ALL`, ... |).
+in_table() { grep -qE "^\| (\`[^|]*\`, )?\`$1\`(, \`[^|]*)? \|" docs/building.md; }
+shell_own=" PWD OLDPWD HOME PATH SECONDS PIPESTATUS BASH_REMATCH BASH_SOURCE RANDOM UID EUID IFS LINENO FUNCNAME HOSTNAME USER SHELL TERM OPTARG OPTIND "
+mapfile -t shells < <(for f in "${code[@]}"; do head -n1 "$f" | grep -qE '^#!.*[/ ](ba)?sh( |$)' && echo "$f"; done)
+declare -A set_by_scripts=()
+while read -r n; do set_by_scripts[$n]=1; done < <(sed -E 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "${shells[@]}" \
+  | grep -oE '(^|[^A-Za-z0-9_$])(export |local |declare -[a-zA-Z]+ |readonly )?[A-Z][A-Z0-9_]*(\[[^]]*\])?\+?=|\bfor [A-Z][A-Z0-9_]* in|\bread (-[a-z]+ )*([A-Za-z_]+ )*[A-Z][A-Z0-9_]*' \
+  | grep -oE '[A-Z][A-Z0-9_]*(\[[^]]*\])?\+?=$|[A-Z][A-Z0-9_]*( in)?$' | sed -E 's/(\[.*\])?\+?=$//; s/ in$//' | sort -u)
 while IFS=: read -r file line name; do
-  grep -qE "^\| \`$name\` \|" docs/building.md ||
+  in_table "$name" ||
     miss "$file" "$line" "environment variable \`$name\` is not in docs/building.md's table of them"
-done < <(grep -noE '\$\{[A-Z][A-Z0-9_]*:-|(qEnvironmentVariable[A-Za-z]*|qgetenv|getenv)\("IFDEMO_[A-Z0-9_]+"' "${code[@]}" \
-         | sed -E 's/[$][{]([A-Z0-9_]+):-$/\1/; s/[a-zA-Z]+[(]"([A-Z0-9_]+)"$/\1/' | sort -u -t: -k3,3)
+done < <(
+  for f in "${shells[@]}"; do
+    sed -E 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "$f" | grep -noE '\$\{?[A-Z][A-Z0-9_]*([^A-Za-z0-9_{]|$)' \
+      | sed -E 's/[$][{]?([A-Z][A-Z0-9_]*).*$/\1/' | while IFS=: read -r line name; do
+      [[ -z ${set_by_scripts[$name]:-} && $shell_own != *" $name "* ]] && echo "$f:$line:$name"
+    done
+    # Read with a default or an alternative, it is read whoever else sets it.
+    sed -E 's@(^|[[:space:]])#([[:space:]!].*)?$@@' "$f" | grep -noE '\$\{[A-Z][A-Z0-9_]*:[-+]' \
+      | sed -E "s|^([0-9]+):[$][{]([A-Z0-9_]+):.$|$f:\\1:\\2|"
+  done | sort -u -t: -k3,3
+  grep -noE '(qEnvironmentVariable[A-Za-z]*|qgetenv|getenv)\("IFDEMO_[A-Z0-9_]+"' "${code[@]}" \
+    | sed -E 's/[a-zA-Z]+[(]"([A-Z0-9_]+)"$/\1/' | sort -u -t: -k3,3)
+
+# And every IFDEMO_* name that the CMake files set is in docs/building.md: an option, a cache
+# variable, or one of the build's own that it lists.
+while IFS=: read -r file line name; do
+  grep -qF "\`$name\`" docs/building.md ||
+    miss "$file" "$line" "the build's \`$name\` is not in docs/building.md"
+done < <(grep -noE '^ *(set|option|list\([A-Z]+|find_program|configure_file)\((CPACK_)?IFDEMO_[A-Z0-9_]+|OUTPUT_VARIABLE (CPACK_)?IFDEMO_[A-Z0-9_]+' \
+           $(printf '%s\n' "${code[@]}" | grep -E '(^|/)CMakeLists\.txt$|\.cmake$') \
+         | sed -E 's/^([^:]+):([0-9]+):.*[( ]((CPACK_)?IFDEMO_[A-Z0-9_]+)$/\1:\2:\3/' | sort -u -t: -k3,3)
 
 if ((failures)); then
   echo "docs: $failures name(s), link(s) or option(s) above do not match the tree" >&2

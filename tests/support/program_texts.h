@@ -5,7 +5,8 @@
 // StepMachine::programText(), pinned in tst_engine); in Russian
 // (ru::) and in English (en::). The names outside them are those of the language that the
 // test expects the window in: IFDEMO_LANGUAGE, which ctest sets with each test's locale
-// (tests/CMakeLists.txt), Russian where it is not set.
+// (tests/CMakeLists.txt), Russian where it is not set. A test of the window's texts runs in
+// Russian or English; another catalogue's language is held by tst_language.
 
 #include <QString>
 #include <QStringList>
@@ -116,9 +117,13 @@ inline const QString ToCopyTab = QStringLiteral("The program text to copy");
 inline const QString ToDemonstration = QStringLiteral("Back to the demonstration");
 } // namespace en
 
-// The language the test expects the window in: "ru" or "en".
-inline const QString ExpectedLanguage =
-    qEnvironmentVariable("IFDEMO_LANGUAGE") == QLatin1String("en") ? QStringLiteral("en") : QStringLiteral("ru");
+// The languages the program has, as tests/CMakeLists.txt lists its catalogues: the source
+// language first, then each catalogue's ("ru", "en", ...).
+inline const QStringList Languages = QStringLiteral(IFDEMO_LANGUAGES).split(QLatin1Char(','));
+
+// The language the test expects the window in: one of Languages, Russian where none is set.
+// The texts below are those of English where it is English and of Russian otherwise.
+inline const QString ExpectedLanguage = qEnvironmentVariable("IFDEMO_LANGUAGE", QStringLiteral("ru"));
 inline const bool ExpectEnglish = ExpectedLanguage == QLatin1String("en");
 
 inline const QString Title = ExpectEnglish ? en::Title : ru::Title;

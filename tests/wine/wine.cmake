@@ -45,9 +45,9 @@ function(ifdemo_wine_program_test)
   set_tests_properties(program_window PROPERTIES TIMEOUT 180
                        FIXTURES_REQUIRED "wine;program_zip" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
-  # The same in Wine's other locales (ifdemo_locale in tests/CMakeLists.txt): English, German
-  # (the window in Russian), and C, which Wine makes an English Windows.
-  foreach(locale en de C)
+  # The same in Wine's other locales (ifdemo_locale in tests/CMakeLists.txt): English, a
+  # language the program lacks (the window in Russian), and C, which Wine makes an English Windows.
+  foreach(locale en lacking C)
     ifdemo_locale(env ${locale})
     add_test(NAME program_window_${locale} COMMAND tst_program_window)
     set_tests_properties(program_window_${locale} PROPERTIES TIMEOUT 180 ENVIRONMENT_MODIFICATION "${env}"
