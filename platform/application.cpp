@@ -47,6 +47,17 @@ void loadFonts()
 
 } // namespace
 
+void Application::setIcon()
+{
+    // The icon's pictures as BMPs, the same pixels as the PNGs installed for the desktop: the
+    // window hands every size to the window system as it is created, and reading them has
+    // nothing to decompress.
+    QIcon icon;
+    for (int size : app_info::IconSizes)
+        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
+    setWindowIcon(icon);
+}
+
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(u"if-demo"_s);
@@ -73,13 +84,9 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
 #endif
 
-    // The icon's pictures as BMPs, the same pixels as the PNGs installed for the desktop: the
-    // window hands every size to the window system as it is created, and reading them has
-    // nothing to decompress.
-    QIcon icon;
-    for (int size : app_info::IconSizes)
-        icon.addPixmap(QPixmap::fromImage(readPicture(u":/icons/if-demo-%1.bmp"_s.arg(size))));
-    setWindowIcon(icon);
+#ifndef Q_OS_WASM
+    setIcon();
+#endif
 
     // The window's language: the first of the system's that the program has, else Russian.
     // Qt's own catalogues are not loaded: the dialog's OK and Cancel stay as they are.

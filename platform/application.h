@@ -14,4 +14,9 @@ class Application : private FontConfigReader, public QApplication
 {
 public:
     Application(int &argc, char **argv);
+
+    // The windows' icon, in every size, for the window system. In the browser only the
+    // input dialog's title bar shows it: there the page sets it once the window's first frame
+    // is painted (web_page.h), not before.
+    static void setIcon();
 };

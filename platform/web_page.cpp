@@ -1,5 +1,6 @@
 #include "web_page.h"
 
+#include "application.h"
 #include "language.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,12 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowTitleChange)
+        if (event->type() == QEvent::Paint && !painted) {
+            // The window's first frame is being painted: the icon (which only the dialog's
+            // title bar shows) is read once it is on the page, not before it.
+            painted = true;
+            QTimer::singleShot(0, this, &Application::setIcon);
+        } else if (event->type() == QEvent::WindowTitleChange)
             document().set("title", text(static_cast<QWidget *>(watched)->windowTitle()));
         else if (event->type() == QEvent::LanguageChange) {
             document()["documentElement"].set("lang", text(language::current()));
@@ -67,6 +73,9 @@ protected:
         }
         return false;
     }
+
+private:
+    bool painted = false;
 };
 
 // On WebAssembly the window's native window, made as the window is built, hands the focus to

@@ -300,6 +300,8 @@ private slots:
     void stepBack_data();
     void stepBack();
     void contextMenu();
+    void otherTab_data();
+    void otherTab();
     void copyTabMenu_data();
     void copyTabMenu();
     void screenSelectableByKeyboard();
@@ -1325,8 +1327,9 @@ void WindowTest::contextMenu()
 {
     TForm1 &f = *form;
     QMenu *menu = f.contextMenu->menu();
-    QCOMPARE(menu->actions().size(), 2 + language::available().size());
-    QVERIFY(menu->actions().at(1)->isSeparator());
+    QCOMPARE(menu->actions().size(), 3 + language::available().size());
+    QCOMPARE(menu->actions().at(1), f.otherTabItem);
+    QVERIFY(menu->actions().at(2)->isSeparator());
     QAction *back = menu->actions().first();
     QCOMPARE(back->text(), StepBack);
     QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));
@@ -1361,6 +1364,74 @@ void WindowTest::contextMenu()
     QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
     QCOMPARE(screenLines(f), (QStringList{Prompt + u"5"_s, Done}));
     QVERIFY(greyed());
+}
+
+void WindowTest::otherTab_data()
+{
+    QTest::addColumn<QString>("way");
+    for (const char *way : {"F2", "right click", "Shift+F10"})
+        QTest::newRow(way) << QString::fromUtf8(way);
+}
+
+// The context menu's item for the other tab, or its key, switches to the copy tab and back
+// from anywhere in the window, in a run too, its caption naming the tab it goes to; the
+// keyboard goes on in the tab shown.
+void WindowTest::otherTab()
+{
+    QFETCH(QString, way);
+    TForm1 &f = *form;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QMenu *menu = f.contextMenu->menu();
+    QAction *item = f.otherTabItem;
+    QVERIFY(item->isShortcutVisibleInContextMenu());
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
+
+    const auto switchTab = [&] {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        // (The copy tab's text has a menu of its own, which the keyboard opens there.)
+        if (way == u"F2" || (way == u"Shift+F10" && focus == f.Memo1)) {
+            QTest::keyClick(focus, Qt::Key_F2);
+            return;
+        }
+        if (way == u"right click")
+            QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.PageControl1->tabBar()->mapTo(&f, QPoint(5, 5)));
+        else
+            QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu->isVisible());
+        if (way == u"right click") {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        } else {
+            QCOMPARE(menu->activeAction(), item); // the step back greyed: this is the first that acts
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+        QTRY_VERIFY(!menu->isVisible());
+    };
+
+    QCOMPARE(item->text(), ToCopyTab);
+    switchTab();
+    QCOMPARE(f.PageControl1->currentIndex(), 1);
+    QTRY_COMPARE(QApplication::focusWidget(), f.Memo1);
+    QCOMPARE(item->text(), ToDemonstration);
+    switchTab();
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+    QTRY_COMPARE(QApplication::focusWidget(), f.mOut);
+    QCOMPARE(item->text(), ToCopyTab);
+
+    // In a run, from a button, and back: the run goes on where it was.
+    QTest::mouseClick(f.bbStart, Qt::LeftButton);
+    f.bbStop->setFocus();
+    const int line = highlightedLine(f);
+    switchTab();
+    QCOMPARE(f.PageControl1->currentIndex(), 1);
+    switchTab();
+    QCOMPARE(f.PageControl1->currentIndex(), 0);
+    QCOMPARE(highlightedLine(f), line);
+    QVERIFY(f.bbNext->isEnabled());
+    // Ctrl+Tab switches too, and the caption follows.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(item->text(), ToDemonstration);
 }
 
 // The screen's text is read and selected by keyboard as an editor's is (a screen reader's user

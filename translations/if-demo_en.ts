@@ -114,5 +114,13 @@
         <source>Шаг назад</source>
         <translation>Step back</translation>
     </message>
+    <message>
+        <source>Текст программы для копирования</source>
+        <translation>The program text to copy</translation>
+    </message>
+    <message>
+        <source>Вернуться к демонстрации</source>
+        <translation>Back to the demonstration</translation>
+    </message>
 </context>
 </TS>

@@ -102,6 +102,10 @@ TForm1::TForm1(QWidget *parent)
     stepBackItem = contextMenu->addItem( // its caption: retranslate()
         {}, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
         [this] { return canStepBack(); });
+    // The other tab, by a key that works alike everywhere, in a browser too (which keeps
+    // Ctrl+Tab and Ctrl+Page Down for its own tabs); its caption: captionOtherTabItem().
+    otherTabItem = contextMenu->addItem({}, {Qt::Key_F2}, this, [this] { showOtherTab(); });
+    connect(PageControl1->tabBar(), &QTabBar::currentChanged, this, [this] { captionOtherTabItem(); });
     contextMenu->addLanguages();
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
@@ -150,6 +154,7 @@ void TForm1::retranslate()
     z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
     mOut->setAccessibleName(tr("Экран"));
     stepBackItem->setText(tr("Шаг назад"));
+    captionOtherTabItem();
 
     Label9->setText(tr("Пошаговое исполнение программы"));
     // Anchored right and bottom: where the text is wider than designed (Windows' font engines
@@ -436,6 +441,21 @@ void TForm1::goBack()
         return;
     tell(tr("Шаг назад")); // then the step now shown as the last one performed, as it was told
     handle(&StepMachine::stepBack, nullptr);
+}
+
+void TForm1::showOtherTab()
+{
+    const bool toCopy = PageControl1->currentIndex() == 0;
+    PageControl1->setCurrentIndex(toCopy ? 1 : 0);
+    // The keyboard goes on in the tab shown: in the copy tab's text (Ctrl+A, Ctrl+C copy it),
+    // or on the screen, where the demonstration starts.
+    (toCopy ? Memo1 : mOut)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TForm1::captionOtherTabItem()
+{
+    otherTabItem->setText(PageControl1->currentIndex() == 0 ? tr("Текст программы для копирования")
+                                                            : tr("Вернуться к демонстрации"));
 }
 
 void TForm1::settle()

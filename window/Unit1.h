@@ -69,8 +69,9 @@ public:
     QPlainTextEdit *Memo1;
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
-    ContextMenu *contextMenu; // what goes beyond the designed window: a step back, the language
+    ContextMenu *contextMenu; // what goes beyond the designed window: a step back, the other tab, the language
     QAction *stepBackItem;
+    QAction *otherTabItem; // F2: the copy tab, or back to the demonstration
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
@@ -129,6 +130,8 @@ private:
             feedback->tell(text);
     }
     void goBack(); // Backspace, Ctrl+Z and the context menu
+    void showOtherTab(); // F2 and the context menu
+    void captionOtherTabItem();
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none

@@ -65,7 +65,9 @@ inline QString back(const QString &told)
     return QStringLiteral("Шаг назад. ") + told;
 }
 } // namespace Told
-inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's item
+inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's items
+inline const QString ToCopyTab = QStringLiteral("Текст программы для копирования");
+inline const QString ToDemonstration = QStringLiteral("Вернуться к демонстрации");
 } // namespace ru
 
 namespace en {
@@ -111,6 +113,8 @@ inline QString back(const QString &told)
 }
 } // namespace Told
 inline const QString StepBack = QStringLiteral("Step back");
+inline const QString ToCopyTab = QStringLiteral("The program text to copy");
+inline const QString ToDemonstration = QStringLiteral("Back to the demonstration");
 } // namespace en
 
 // The languages the program has, as tests/CMakeLists.txt lists its catalogues: the source
@@ -158,3 +162,5 @@ inline QString back(const QString &told)
 }
 } // namespace Told
 inline const QString StepBack = ExpectEnglish ? en::StepBack : ru::StepBack;
+inline const QString ToCopyTab = ExpectEnglish ? en::ToCopyTab : ru::ToCopyTab;
+inline const QString ToDemonstration = ExpectEnglish ? en::ToDemonstration : ru::ToDemonstration;

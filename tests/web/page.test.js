@@ -281,6 +281,33 @@ test('the copy tab: its text copied to the browser\'s clipboard with Ctrl+A, Ctr
   }
 });
 
+test('the copy tab by keyboard: F2 and the context menu\'s item go there and back', async () => {
+  const t = await start();
+  try {
+    const { page } = t;
+    await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
+    await page.keyboard.press('F2');
+    await settle(page);
+    assert.equal(await focusName(page), 'Memo1');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.press('Control+c');
+    await settle(page);
+    assert.equal((await page.evaluate(() => navigator.clipboard.readText())).split('\n')[0], 'program lab;');
+    await page.keyboard.press('F2');
+    await settle(page);
+    assert.equal(await focusName(page), 'mOut');
+    await comparePicture(page, 'start');
+    // The menu by key, on the screen: the step back greyed, the other tab's item is selected.
+    await page.keyboard.press('Shift+F10');
+    await settle(page);
+    await page.keyboard.press('Enter');
+    await settle(page);
+    assert.equal(await focusName(page), 'Memo1');
+  } finally {
+    await t.end();
+  }
+});
+
 test('a server sending the .wasm with another type still serves the program', async () => {
   const t = await start({ server: { wasmType: 'application/octet-stream' } });
   try {
