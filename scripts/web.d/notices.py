@@ -77,9 +77,10 @@ if-demo.wasm and if-demo.js contain, linked into them:
 - Qt {qt_version} (qtbase: Qt Core, Qt GUI, Qt Widgets and the WebAssembly platform),
   Copyright (C) The Qt Company Ltd. and other contributors, used under the GNU Lesser General
   Public License version 3 (LICENSE.LGPL3.txt), which adds to the GNU General Public License
-  version 3 (LICENSE.GPL3.txt). It was built from Debian 13's qt6-base source package with
-  its patches (apt-get source qt6-base) by the program's scripts (scripts/web,
-  scripts/web.d/qtbase-configure.sh), which let the program be linked again with a changed Qt.
+  version 3 (LICENSE.GPL3.txt). The source of the Qt that was built, Debian 13's qt6-base
+  source package with its patches and the settings it was built with, is offered beside the
+  program's downloads as if-demo-<version>-web-qt-source.tar.xz; the program's own source and
+  the scripts that build it (scripts/web) let it be linked again with a changed Qt.
   qtloader.js is Qt's loader, under the same licence.
 - The code that Qt bundles, listed below with its licences.
 - Emscripten's runtime (the musl C library, LLVM's libc++, libc++abi and compiler-rt, and
