@@ -5,12 +5,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <windows.h>
@@ -41,23 +42,89 @@ inline HWND findWindow(const QString &title, qint64 pid = 0)
     return nullptr;
 }
 
+// The program under test, started by the system's own call and watched through its handle on
+// the test's own thread. Not QProcess: it watches the process from Windows' thread pool (Qt 6.4's
+// QWinEventNotifier), and under Wine a pool thread of that watch crashed the test now and then,
+// posting an event (QCoreApplicationPrivate::lockThreadPostEventList) to an object not there.
+class Program
+{
+public:
+    Program() = default;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+    ~Program() { end(); }
+
+    bool start(const QString &exe, const QProcessEnvironment &env, const QString &folder, QString &failure)
+    {
+        end();
+        QStringList pairs = env.toStringList();
+        std::sort(pairs.begin(), pairs.end(), [](const QString &a, const QString &b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0; // as Windows keeps its environment
+        });
+        std::wstring block;
+        for (const QString &pair : pairs)
+            block += pair.toStdWString() + L'\0';
+        block += L'\0';
+        std::wstring command = L'"' + QDir::toNativeSeparators(exe).toStdWString() + L'"';
+        const std::wstring dir = QDir::toNativeSeparators(folder).toStdWString();
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION info{};
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                            block.data(), dir.c_str(), &startup, &info)) {
+            failure = QStringLiteral("CreateProcess failed: error %1").arg(GetLastError());
+            return false;
+        }
+        CloseHandle(info.hThread);
+        process = info.hProcess;
+        pid = info.dwProcessId;
+        return true;
+    }
+    bool running() const { return process && WaitForSingleObject(process, 0) == WAIT_TIMEOUT; }
+    qint64 processId() const { return pid; }
+    // Whether it has ended (or was never started) within ms.
+    bool waitForFinished(int ms) const { return !process || WaitForSingleObject(process, DWORD(ms)) == WAIT_OBJECT_0; }
+    void kill() const
+    {
+        if (running())
+            TerminateProcess(process, 1);
+    }
+    DWORD exitCode() const
+    {
+        DWORD code = STILL_ACTIVE;
+        if (process)
+            GetExitCodeProcess(process, &code);
+        return code;
+    }
+
+private:
+    // Ended by force if still running, and the handle let go.
+    void end()
+    {
+        if (!process)
+            return;
+        kill();
+        waitForFinished(5000);
+        CloseHandle(process);
+        process = nullptr;
+        pid = 0;
+    }
+
+    HANDLE process = nullptr;
+    qint64 pid = 0;
+};
+
 // Starts the program in the temporary folder, as a user would from anywhere, and waits for its
 // window titled so: the window, or none and why in failure.
-inline HWND startProgram(QProcess &program, const QString &exe, const QString &title,
+inline HWND startProgram(Program &program, const QString &exe, const QString &title,
                          const QProcessEnvironment &env, QString &failure)
 {
     if (!QFile::exists(exe)) {
         failure = exe + QStringLiteral(" is missing: bash scripts/windows makes the zip");
         return nullptr;
     }
-    program.setProcessEnvironment(env);
-    program.setWorkingDirectory(QDir::tempPath());
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(exe, {});
-    if (!program.waitForStarted(20000)) {
-        failure = program.errorString();
+    if (!program.start(exe, env, QDir::tempPath(), failure))
         return nullptr;
-    }
     HWND w = nullptr;
     const qint64 pid = program.processId();
     if (!QTest::qWaitFor([&] { return (w = findWindow(title, pid)) && IsWindowVisible(w); }, 30000)) {

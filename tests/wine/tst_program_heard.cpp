@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,7 +46,7 @@ private:
     bool endProgram();
 
     QString log;
-    QProcess program;
+    Program program;
     HWND window = nullptr;
 };
 
@@ -88,7 +87,7 @@ void ProgramHeardTest::init()
     // Qt Test calls no cleanup() after an init() that failed: a program that row started
     // (its window never came, or never came to the front) is ended here, before this row's.
     endProgram();
-    QVERIFY2(program.state() == QProcess::NotRunning, "the program of the row before could not be ended");
+    QVERIFY2(!program.running(), "the program of the row before could not be ended");
 
     log = QDir::toNativeSeparators(QDir::temp().filePath(u"if-demo-uia-%1.log"_s.arg(GetCurrentProcessId())));
     QFile::remove(log);
@@ -118,7 +117,7 @@ void ProgramHeardTest::init()
 bool ProgramHeardTest::endProgram()
 {
     bool closed = true;
-    if (program.state() != QProcess::NotRunning) {
+    if (program.running()) {
         if (HWND dialog = findWindow(Caption, program.processId()))
             PostMessageW(dialog, WM_CLOSE, 0, 0);
         if (window)

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QTest>
 
@@ -58,7 +57,7 @@ private:
     void chord(WORD modifier, WORD vk);
     void shoot(const QString &name);
 
-    QProcess program;
+    Program program;
     HWND window = nullptr;
 };
 
@@ -75,15 +74,12 @@ void ProgramWindowTest::cleanupTestCase()
 {
     if (window)
         PostMessageW(window, WM_CLOSE, 0, 0);
-    if (program.state() != QProcess::NotRunning) {
-        if (!program.waitForFinished(15000)) {
-            program.kill();
-            program.waitForFinished(5000);
-            QFAIL("the program did not end when its window was closed");
-        }
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+    if (!program.waitForFinished(15000)) {
+        program.kill();
+        program.waitForFinished(5000);
+        QFAIL("the program did not end when its window was closed");
     }
+    QCOMPARE(program.exitCode(), DWORD(0));
 }
 
 void ProgramWindowTest::windowAsDesigned()
