@@ -93,6 +93,8 @@ private slots:
 
         // The catalogue's language is the one its name gives (if-demo_pt_BR.ts: pt_BR).
         const QString name = QFileInfo(file).completeBaseName().mid(QStringLiteral("if-demo_").size());
+        // A language still in the making: what is left to translate is told, and is no fault.
+        const bool finished = QStringLiteral(FINISHED_LANGUAGES).split(u'|').contains(name);
         QXmlStreamReader xml(after);
         QString language, context, source, translation, type;
         int messages = 0;
@@ -112,7 +114,9 @@ private slots:
             } else if (xml.isEndElement() && xml.name() == u"message") {
                 ++messages;
                 const QString where = context + u": \""_s + source + u"\" "_s;
-                if (!type.isEmpty())
+                if (type == u"unfinished" && !finished)
+                    qInfo("%s: still to translate: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(where + type));
+                else if (!type.isEmpty())
                     faults << where + type;
                 else if (translation.isEmpty())
                     faults << where + u"has no translation"_s;
@@ -128,14 +132,6 @@ private slots:
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // A language still in the making: what is left to translate is told, and is no fault.
-        if (!QStringLiteral(FINISHED_LANGUAGES).split(u'|').contains(name)) {
-            const QStringList unfinished = faults.filter(QRegularExpression(u"\" unfinished$"_s));
-            for (const QString &text : unfinished)
-                qInfo("%s: still to translate: %s", qPrintable(QFileInfo(file).fileName()), qPrintable(text));
-            for (const QString &text : unfinished)
-                faults.removeOne(text);
-        }
         // Where the catalogue says its language, it is that one (lupdate of Qt 6.4 writes de_DE
         // for a new if-demo_de.ts, pt_BR for if-demo_pt_BR.ts; that of Qt 6.8 writes none).
         QVERIFY2(language.isEmpty()
