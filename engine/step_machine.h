@@ -87,9 +87,12 @@ public:
     void stepBack(QObject *Sender = nullptr);
     bool canStepBack() const { return !asking && performed >= 2; }
 
-    bool Auto = false;
-    std::int32_t NextStep = 0;
-    std::int32_t x_x = NoValue;
+    // The state, read here and changed by the handlers alone: whether the run advances by
+    // itself (Auto), the step RunStep performs next (NextStep) and the value of x (x_x:
+    // NoValue until step 1 takes one; Stop keeps it).
+    bool isAuto() const { return Auto; }
+    std::int32_t nextStep() const { return NextStep; }
+    std::int32_t xValue() const { return x_x; }
 
 protected:
     // Performs step NextStep as its row in Steps says: its line highlighted, then its action.
@@ -129,6 +132,10 @@ protected:
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
 
 private:
+    bool Auto = false;
+    std::int32_t NextStep = 0;
+    std::int32_t x_x = NoValue;
+
     // The steps, one row each: the number NextStep gives it, the line it performs (0: none)
     // and its action, which sets NextStep to the step that follows. RunStep and lineOf both
     // read this table, so a step is written in one place. An action returns whether the step
