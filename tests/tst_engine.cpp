@@ -1,10 +1,13 @@
 // The demonstration engine on a recording stand-in window: the program it performs and the
 // line of each step, whole runs by hand and automatic, Stop from every step, Pause both ways,
-// the input loop and what waits for its answer.
+// the input loop and what waits for its answer; and that it loads no Qt beyond Qt Core.
 
+#include "support/loaded_libraries.h"
 #include "support/program_texts.h"
 #include "support/recording_window.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,6 +60,7 @@ private slots:
     void handlersWaitWhileAsking_data();
     void handlersWaitWhileAsking();
     void unansweredDialogLeavesWindowAlone();
+    void onQtCoreAlone();
 };
 
 // The program as the listing shows it, exact to the blank, and the statement each step
@@ -555,6 +559,23 @@ void EngineTest::unansweredDialogLeavesWindowAlone()
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QVERIFY(!w.timer);
+}
+
+// The engine is on Qt Core alone: of Qt's libraries this test, which links the engine and Qt
+// Test, has loaded those two and no other (and none where Qt is linked in, as on Windows).
+void EngineTest::onQtCoreAlone()
+{
+    const QStringList libraries = loadedLibraries();
+    QVERIFY2(libraries.size() > 3, "the loaded libraries could not be listed");
+    static const QRegularExpression qtModule(u"^(?:lib)?Qt6([A-Za-z]+)\\."_s);
+    QStringList others;
+    for (const QString &file : libraries) {
+        const QString module = qtModule.match(QFileInfo(file).fileName()).captured(1);
+        if (!module.isEmpty() && module != u"Core" && module != u"Test")
+            others << module;
+    }
+    others.removeDuplicates();
+    QCOMPARE(others, QStringList());
 }
 
 QTEST_GUILESS_MAIN(EngineTest)
