@@ -161,8 +161,7 @@ void StepMachine::bbAutoClick(QObject *)
     Auto = true;
     NextStep = 0;
     performed = 0;
-    RunStep();
-    setTimerEnabled(true);
+    RunStep(); // step 0, which ends with the timer on, as every step of an automatic run does
 }
 
 void StepMachine::bbPauseAutoClick(QObject *)

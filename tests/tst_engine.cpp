@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -470,32 +472,32 @@ void EngineTest::nextAtStep70PerformsStop()
     }
 }
 
+// An automatic run, step by step: what each step tells the window, in order, the line it
+// performs first; and after each, the timer on exactly while a next step is due, so off while
+// step 1 asks and once the run has ended.
 void EngineTest::orderWithinSteps()
 {
     RecordingWindow w;
     w.answers = {u"ok:x"_s, u"ok:8"_s};
-    w.bbAutoClick();
-    QCOMPARE(w.log, (QStringList{u"highlight %1"_s.arg(Write), u"clear"_s, u"print "_s + ru::Prompt,
-                                 u"timer on"_s, u"timer on"_s}));
-
-    w.log.clear();
-    w.tick();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Read), Asking, Asking + u"x"_s, u"write 8"_s,
-                                 u"type 8"_s, u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(If), u"read"_s, u"condition holds"_s,
-                                 u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Then), u"print "_s + ru::Even, u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"idle"_s, u"condition cleared"_s,
-                                 u"print "_s + ru::Done}));
+    const auto highlight = [](int line) { return u"highlight %1"_s.arg(line); };
+    const struct { const char *what; std::function<void()> act; QStringList told; bool due; } rows[] = {
+        {"Auto: step 0", [&] { w.bbAutoClick(); }, {highlight(Write), u"clear"_s, u"print "_s + ru::Prompt}, true},
+        {"tick: step 1 asks", [&] { w.Timer1Timer(); }, {highlight(Read), Asking}, false},
+        {"step 1 answered", [&] { w.answerDialogs(); }, {Asking + u"x"_s, u"write 8"_s, u"type 8"_s}, true},
+        {"tick: step 2", [&] { w.Timer1Timer(); }, {highlight(If), u"read"_s, u"condition holds"_s}, true},
+        {"tick: step 10", [&] { w.Timer1Timer(); }, {highlight(Then), u"print "_s + ru::Even}, true},
+        {"tick: step 70 ends the run", [&] { w.Timer1Timer(); },
+         {highlight(0), u"idle"_s, u"condition cleared"_s, u"print "_s + ru::Done}, false},
+    };
+    for (const auto &row : rows) {
+        w.log.clear();
+        row.act();
+        QStringList told = w.log;
+        told.removeIf([](const QString &entry) { return entry.startsWith(u"timer "); });
+        QVERIFY2(told == row.told, qPrintable(row.what + u": "_s + told.join(u" | "_s)));
+        QVERIFY2(w.timer == row.due, row.what);
+        QVERIFY2(w.timer == (w.isAuto() && !w.isAsking()), row.what);
+    }
 }
 
 // While step 1 asks, every handler but the answer does nothing: the buttons and ticks that
