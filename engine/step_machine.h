@@ -61,8 +61,6 @@ public:
         const Step *row = stepAt(step);
         return row ? row->line : 0;
     }
-    // Whether there is a step of that number: 0, 1, 2, 10, 20 and 70.
-    static constexpr bool isStep(std::int32_t step) { return stepAt(step) != nullptr; }
 
     virtual ~StepMachine() = default;
 
