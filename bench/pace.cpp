@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     QTimer next; // starts the next run once the last one has ended
     next.setInterval(100);
     QObject::connect(&next, &QTimer::timeout, &form, [&] {
-        if (form.Auto || !form.bbAuto->isEnabled())
+        if (form.isAuto() || !form.bbAuto->isEnabled())
             return;
         if (started == runs) {
             std::printf("done\n");

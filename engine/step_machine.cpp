@@ -37,53 +37,63 @@ void StepMachine::setButtons(const ButtonRow &row)
 
 void StepMachine::RunStep()
 {
-    if (const int line = lineOf(NextStep))
-        HighlightLine(line);
-    switch (NextStep) {
-    case 0:
-        screenClear();
-        screenPrint(PromptText);
-        NextStep = 1;
-        break;
+    const Step *step = stepAt(NextStep);
+    if (!step)
+        return; // no such step: nothing happens
+    if (step->line)
+        HighlightLine(step->line);
+    if ((this->*step->perform)())
+        stepPerformed();
+}
 
-    case 1:
-        x_x = NoValue;
-        if (replaying) { // going back: x as it was given, without asking
-            take();
-            break;
-        }
-        asking = true;
-        typed.clear();
-        ask();
-        return; // goes on in inputAnswered
+bool StepMachine::stepWrite()
+{
+    screenClear();
+    screenPrint(PromptText);
+    NextStep = 1;
+    return true;
+}
 
-    case 2: {
-        MarkRead(Control::z_x);
-        const bool even = x_x % 2 == 0; // C++ truncates toward zero: -3 % 2 is -1
-        NextStep = even ? 10 : 20;
-        conditionTested(even);
-        break;
+bool StepMachine::stepRead()
+{
+    x_x = NoValue;
+    if (replaying) { // going back: x as it was given, without asking
+        take();
+        return true;
     }
+    asking = true;
+    typed.clear();
+    ask();
+    return false; // goes on in inputAnswered
+}
 
-    case 10:
-        screenPrint(EvenText);
-        NextStep = 70;
-        break;
+bool StepMachine::stepIf()
+{
+    MarkRead(Control::z_x);
+    const bool even = x_x % 2 == 0; // C++ truncates toward zero: -3 % 2 is -1
+    NextStep = even ? 10 : 20;
+    conditionTested(even);
+    return true;
+}
 
-    case 20:
-        screenPrint(OddText);
-        NextStep = 70;
-        break;
+bool StepMachine::stepThen()
+{
+    screenPrint(EvenText);
+    NextStep = 70;
+    return true;
+}
 
-    case 70:
-        bbStopClick(nullptr);
-        return; // Stop has switched the timer off and cleared Auto
+bool StepMachine::stepElse()
+{
+    screenPrint(OddText);
+    NextStep = 70;
+    return true;
+}
 
-    default:
-        return;
-    }
-
-    stepPerformed();
+bool StepMachine::stepEnd()
+{
+    bbStopClick(nullptr);
+    return false; // Stop has switched the timer off and cleared Auto
 }
 
 void StepMachine::stepPerformed()
@@ -151,8 +161,7 @@ void StepMachine::bbAutoClick(QObject *)
     Auto = true;
     NextStep = 0;
     performed = 0;
-    RunStep();
-    setTimerEnabled(true);
+    RunStep(); // step 0, which ends with the timer on, as every step of an automatic run does
 }
 
 void StepMachine::bbPauseAutoClick(QObject *)

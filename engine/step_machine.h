@@ -54,17 +54,12 @@ public:
     // Its text, line by line, exact to the blank, its string literals (the engine's texts) in
     // the language chosen; the keywords stay.
     static QStringList programText();
-    // The line that each step performs; the steps not named here (70, Stop) perform none.
+    // The line that each step performs (the row of the step in Steps, below); 0 for step 70,
+    // which performs none, and for a number that is no step.
     static constexpr int lineOf(std::int32_t step)
     {
-        switch (step) {
-        case 0: return WriteLine;
-        case 1: return ReadLine;
-        case 2: return IfLine;
-        case 10: return ThenLine;
-        case 20: return ElseWriteLine;
-        default: return 0;
-        }
+        const Step *row = stepAt(step);
+        return row ? row->line : 0;
     }
 
     virtual ~StepMachine() = default;
@@ -90,11 +85,15 @@ public:
     void stepBack(QObject *Sender = nullptr);
     bool canStepBack() const { return !asking && performed >= 2; }
 
-    bool Auto = false;
-    std::int32_t NextStep = 0;
-    std::int32_t x_x = NoValue;
+    // The state, read here and changed by the handlers alone: whether the run advances by
+    // itself (Auto), the step RunStep performs next (NextStep) and the value of x (x_x:
+    // NoValue until step 1 takes one; Stop keeps it).
+    bool isAuto() const { return Auto; }
+    std::int32_t nextStep() const { return NextStep; }
+    std::int32_t xValue() const { return x_x; }
 
 protected:
+    // Performs step NextStep as its row in Steps says: its line highlighted, then its action.
     void RunStep();
     // Each button enabled or greyed as the row says (the window's as it starts: IdleButtons).
     void setButtons(const ButtonRow &row);
@@ -131,6 +130,43 @@ protected:
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
 
 private:
+    bool Auto = false;
+    std::int32_t NextStep = 0;
+    std::int32_t x_x = NoValue;
+
+    // The steps, one row each: the number NextStep gives it, the line it performs (0: none)
+    // and its action, which sets NextStep to the step that follows. RunStep and lineOf both
+    // read this table, so a step is written in one place. An action returns whether the step
+    // ends with it: step 1 may wait for its answer (and ends in inputAnswered), step 70 ends
+    // the run.
+    bool stepWrite();   // write('Введите x: ')
+    bool stepRead();    // readln(x): asks for x, or, going back, takes the answer given
+    bool stepIf();      // if x mod 2 = 0 then
+    bool stepThen();    // writeln('Это четное число')
+    bool stepElse();    // writeln('Это нечетное число')
+    bool stepEnd();     // Stop
+    struct Step
+    {
+        std::int32_t number;
+        int line;
+        bool (StepMachine::*perform)();
+    };
+    static constexpr std::array<Step, 6> Steps{{
+        {0, WriteLine, &StepMachine::stepWrite},
+        {1, ReadLine, &StepMachine::stepRead},
+        {2, IfLine, &StepMachine::stepIf},
+        {10, ThenLine, &StepMachine::stepThen},
+        {20, ElseWriteLine, &StepMachine::stepElse},
+        {70, 0, &StepMachine::stepEnd},
+    }};
+    static constexpr const Step *stepAt(std::int32_t step)
+    {
+        for (const Step &row : Steps)
+            if (row.number == step)
+                return &row;
+        return nullptr;
+    }
+
     void clearMarks(); // x and the condition as before a run
     void replay(int steps);
     void ask();          // step 1's dialog, pre-filled with typed

@@ -1,13 +1,13 @@
 # The platform layer's files, and which of the two libraries (CMakeLists.txt) each goes into.
 # Every file of platform/ is in one of these lists (app_info.h.in is configured apart).
 
-# ifdemo_engine, on Qt Core alone: what the engine stands on.
+# ifdemo_engine, on Qt Core alone: what the engine itself uses.
 set(ifdemo_platform_engine
-  text_to_int.h text_to_int.cpp # typed text to a 32-bit integer and back
-  timer.h timer.cpp)            # the timer that is a switch, and the pace of an automatic run
+  text_to_int.h text_to_int.cpp) # typed text to a 32-bit integer and back
 
-# ifdemo_window, on Qt Widgets: what the window and the application object stand on.
+# ifdemo_window, on Qt Widgets: what the window and the application object use.
 set(ifdemo_platform_window
+  timer.h timer.cpp             # the window's timer, a switch, and the pace of an automatic run
   application.h application.cpp # the application object: style, palette, icon, faces
   tcolor.h tcolor.cpp           # colours as $00BBGGRR values, system colours as palette roles
   faces.h                       # the names of the faces the window is designed in

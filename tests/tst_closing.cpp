@@ -72,7 +72,7 @@ private slots:
         QVERIFY(!form.isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         // The step ended without touching the window: no value, the screen as it was.
-        QCOMPARE(form.NextStep, 1);
+        QCOMPARE(form.nextStep(), 1);
         QCOMPARE(form.z_x->caption()->text(), u"?!"_s);
         QVERIFY(!form.Timer1->isEnabled());
     }

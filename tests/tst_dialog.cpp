@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(driver.unexpected, 0);
         for (int step = 0; step < 3; ++step) // the test, the verdict, Stop
             QTest::mouseClick(form.bbNext, Qt::LeftButton);
-        QCOMPARE(form.NextStep, 0);
+        QCOMPARE(form.nextStep(), 0);
         QVERIFY(form.bbStart->isEnabled());
 
         const QString plain = u"OK default Cancel"_s;

@@ -1,11 +1,16 @@
 // The demonstration engine on a recording stand-in window: the program it performs and the
 // line of each step, whole runs by hand and automatic, Stop from every step, Pause both ways,
-// the input loop and what waits for its answer.
+// the input loop and what waits for its answer; and that it loads no Qt beyond Qt Core.
 
+#include "support/loaded_libraries.h"
 #include "support/program_texts.h"
 #include "support/recording_window.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -53,15 +58,16 @@ private slots:
     void stepBackFromEveryStep();
     void noStepBackOutsideARun();
     void nextAtStep70PerformsStop();
-    void unknownStepDoesNothing();
     void orderWithinSteps();
     void handlersWaitWhileAsking_data();
     void handlersWaitWhileAsking();
     void unansweredDialogLeavesWindowAlone();
+    void onQtCoreAlone();
 };
 
 // The program as the listing shows it, exact to the blank, and the statement each step
-// performs on the line the engine names for it.
+// performs on the line the engine names for it; step 70 and a number that is no step perform
+// none.
 void EngineTest::programAndItsLines()
 {
     const QStringList text = StepMachine::programText(); // in Russian: no catalogue here
@@ -84,7 +90,7 @@ void EngineTest::programAndItsLines()
     QCOMPARE(line(StepMachine::lineOf(2)), u"if x mod 2 = 0 then"_s);
     QCOMPARE(line(StepMachine::lineOf(10)), u"writeln('Это четное число')"_s);
     QCOMPARE(line(StepMachine::lineOf(20)), u"writeln('Это нечетное число');"_s);
-    for (int step : {70, 3, -1})
+    for (int step : {70, 3, 5, 11, 69, 71, -1})
         QCOMPARE(StepMachine::lineOf(step), 0);
     // The branches: the then-branch the line after the if, the else-branch the two after it.
     QCOMPARE(QList<int>(StepMachine::ThenBranch.begin(), StepMachine::ThenBranch.end()), QList<int>{StepMachine::lineOf(10)});
@@ -123,7 +129,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.buttonRow(), ByHandRow);
     QCOMPARE(w.highlighted, Write);
     QCOMPARE(w.screen, QStringList{ru::Prompt});
-    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.nextStep(), 1);
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.cellMark, Cell::Idle);
 
@@ -131,17 +137,17 @@ void EngineTest::wholeRunByHand()
     w.bbNextClick();
     QVERIFY(w.dialogOpen);
     QCOMPARE(w.highlighted, Read);
-    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.nextStep(), 1);
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     w.answerDialogs();
     QVERIFY(!w.dialogOpen);
     QCOMPARE(w.highlighted, Read);
-    QCOMPARE(w.x_x, x);
+    QCOMPARE(w.xValue(), x);
     QCOMPARE(w.cell, cell);
     QCOMPARE(w.cellMark, Cell::Written);
     QCOMPARE(w.screen, QStringList{ru::Prompt + typed}); // echoed exactly as typed
     QCOMPARE(w.prefills, QStringList{QString()});
-    QCOMPARE(w.NextStep, 2);
+    QCOMPARE(w.nextStep(), 2);
     QCOMPARE(w.condition, Condition::Untested);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
@@ -149,7 +155,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.highlighted, If);
     QCOMPARE(w.cellMark, Cell::Read);
     QCOMPARE(w.condition, even ? Condition::Holds : Condition::Fails);
-    QCOMPARE(w.NextStep, even ? 10 : 20);
+    QCOMPARE(w.nextStep(), even ? 10 : 20);
     QCOMPARE(w.screen.size(), 1);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
@@ -158,7 +164,7 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.screen, (QStringList{ru::Prompt + typed, even ? ru::Even : ru::Odd}));
     QCOMPARE(w.condition, even ? Condition::Holds : Condition::Fails); // the outcome stays shown
     QCOMPARE(w.cellMark, Cell::Read);
-    QCOMPARE(w.NextStep, 70);
+    QCOMPARE(w.nextStep(), 70);
     QCOMPARE(w.buttonRow(), ByHandRow);
 
     w.bbNextClick();
@@ -168,10 +174,10 @@ void EngineTest::wholeRunByHand()
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.cellMark, Cell::Idle);
     QCOMPARE(w.buttonRow(), IdleRow);
-    QCOMPARE(w.NextStep, 0);
-    QCOMPARE(w.x_x, x); // Stop keeps the last value
+    QCOMPARE(w.nextStep(), 0);
+    QCOMPARE(w.xValue(), x); // Stop keeps the last value
     QVERIFY(!w.timer);
-    QVERIFY(!w.Auto);
+    QVERIFY(!w.isAuto());
     QVERIFY(!w.log.contains(u"timer on"_s));
 }
 
@@ -182,11 +188,11 @@ void EngineTest::automaticRunTickByTick()
 
     w.bbAutoClick();
     QCOMPARE(w.buttonRow(), AutoRow);
-    QVERIFY(w.Auto);
+    QVERIFY(w.isAuto());
     QVERIFY(w.timer);
     QCOMPARE(w.highlighted, Write);
     QCOMPARE(w.screen, QStringList{ru::Prompt});
-    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.nextStep(), 1);
 
     struct Tick { int line; int next; bool timerAfter; };
     const Tick ticks[] = {{Read, 2, true}, {If, 20, true}, {ElseWrite, 70, true}, {0, 0, false}};
@@ -195,9 +201,9 @@ void EngineTest::automaticRunTickByTick()
         w.tick();
         QCOMPARE(w.log.first(), u"timer off"_s); // switched off before the step runs
         QCOMPARE(w.highlighted, t.line);
-        QCOMPARE(w.NextStep, t.next);
+        QCOMPARE(w.nextStep(), t.next);
         QCOMPARE(w.timer, t.timerAfter);
-        QCOMPARE(w.Auto, t.timerAfter);
+        QCOMPARE(w.isAuto(), t.timerAfter);
         QCOMPARE(w.buttonRow(), t.timerAfter ? AutoRow : IdleRow);
     }
     // The dialog ran with the timer off.
@@ -247,7 +253,7 @@ void EngineTest::inputLoop()
     QVERIFY2(!w.log.contains(u"no answer left"_s), qPrintable(w.log.join(u'\n')));
     QCOMPARE(w.prefills, prefills);
     QVERIFY(w.answers.isEmpty());
-    QCOMPARE(w.x_x, x);
+    QCOMPARE(w.xValue(), x);
     QCOMPARE(w.cell, QString::number(x));
     QCOMPARE(w.screen, QStringList{ru::Prompt + echo});
     QVERIFY(w.log.contains(Asking));
@@ -295,10 +301,10 @@ void EngineTest::stopFromEveryStep()
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.cellMark, Cell::Idle);
     QCOMPARE(w.condition, Condition::Untested);
-    QCOMPARE(w.NextStep, 0);
+    QCOMPARE(w.nextStep(), 0);
     QVERIFY(!w.timer);
-    QVERIFY(!w.Auto);
-    QCOMPARE(w.x_x, nexts >= 1 ? 6 : int(StepMachine::NoValue));
+    QVERIFY(!w.isAuto());
+    QCOMPARE(w.xValue(), nexts >= 1 ? 6 : int(StepMachine::NoValue));
 
     // The next run starts afresh: step 0 clears the screen.
     w.bbStartClick();
@@ -312,17 +318,17 @@ void EngineTest::pauseBothWays()
 
     // By hand to automatic: Next off, the timer on, nothing else changes.
     w.bbPauseAutoClick();
-    QVERIFY(w.Auto);
+    QVERIFY(w.isAuto());
     QVERIFY(w.timer);
     QCOMPARE(w.buttonRow(), AutoRow);
-    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.nextStep(), 1);
 
     // Automatic to by hand: the timer off, Next on.
     w.bbPauseAutoClick();
-    QVERIFY(!w.Auto);
+    QVERIFY(!w.isAuto());
     QVERIFY(!w.timer);
     QCOMPARE(w.buttonRow(), ByHandRow);
-    QCOMPARE(w.NextStep, 1);
+    QCOMPARE(w.nextStep(), 1);
 }
 
 void EngineTest::stepBackFromEveryStep_data()
@@ -357,7 +363,7 @@ void EngineTest::stepBackFromEveryStep()
         if (automatic)
             w.bbPauseAutoClick();
         after << w.shown();
-        next << w.NextStep;
+        next << w.nextStep();
         if (automatic)
             w.bbPauseAutoClick();
     };
@@ -374,8 +380,8 @@ void EngineTest::stepBackFromEveryStep()
     w.log.clear();
     w.stepBack();
     QCOMPARE(describe(w.shown()), describe(after[steps - 1]));
-    QCOMPARE(w.NextStep, next[steps - 1]);
-    QVERIFY(!w.Auto);
+    QCOMPARE(w.nextStep(), next[steps - 1]);
+    QVERIFY(!w.isAuto());
     QVERIFY(!w.log.contains(u"timer on"_s)); // no step follows by itself
     // The steps before the one shown are replayed without telling of them again.
     const QStringList highlights = w.log.filter(u"highlight "_s);
@@ -385,14 +391,14 @@ void EngineTest::stepBackFromEveryStep()
     // Next performs that step anew.
     w.next();
     QCOMPARE(describe(w.shown()), describe(after[steps]));
-    QCOMPARE(w.NextStep, next[steps]);
+    QCOMPARE(w.nextStep(), next[steps]);
 
     // Back again, step by step, to the run's start and no further.
     for (int k = steps; k >= 1; --k) {
         QVERIFY(w.canStepBack());
         w.stepBack();
         QCOMPARE(describe(w.shown()), describe(after[k - 1]));
-        QCOMPARE(w.NextStep, next[k - 1]);
+        QCOMPARE(w.nextStep(), next[k - 1]);
     }
     QVERIFY(!w.canStepBack());
     w.log.clear();
@@ -403,10 +409,10 @@ void EngineTest::stepBackFromEveryStep()
     w.next();
     QCOMPARE(w.prefills, QStringList(steps == 1 ? 3 : 2, QString()));
     QVERIFY(w.answers.isEmpty());
-    QCOMPARE(w.x_x, -3);
+    QCOMPARE(w.xValue(), -3);
     QCOMPARE(w.screen, QStringList{Prompt + u"-3"_s});
     w.bbNextClick();
-    QCOMPARE(w.NextStep, 20);
+    QCOMPARE(w.nextStep(), 20);
     QCOMPARE(w.condition, Condition::Fails);
     QVERIFY(w.log.contains(u"condition fails"_s));
     w.bbNextClick();
@@ -435,67 +441,63 @@ void EngineTest::noStepBackOutsideARun()
                 : a == u"next" ? w.next() : a == u"tick" ? w.tick() : w.bbStopClick();
         QVERIFY2(!w.canStepBack(), row.what);
         const RecordingWindow::Shown before = w.shown();
-        const bool autoRun = w.Auto;
+        const bool autoRun = w.isAuto();
         w.log.clear();
         w.stepBack();
         QVERIFY2(w.log.isEmpty(), row.what);
         QCOMPARE(describe(w.shown()), describe(before));
-        QCOMPARE(w.Auto, autoRun);
+        QCOMPARE(w.isAuto(), autoRun);
     }
 }
 
+// Next at step 70, the end of either branch, tells the window just what Stop tells it.
 void EngineTest::nextAtStep70PerformsStop()
 {
-    RecordingWindow w;
-    w.bbStartClick();
-    w.NextStep = 70;
-    w.log.clear();
-    w.bbNextClick();
-    QCOMPARE(w.log.first(), u"timer off"_s);
-    QCOMPARE(w.log.last(), u"print "_s + ru::Done);
-    QCOMPARE(w.buttonRow(), IdleRow);
-    QCOMPARE(w.NextStep, 0);
-}
-
-void EngineTest::unknownStepDoesNothing()
-{
-    for (int step : {3, 5, 11, 69, 71, -1}) {
-        RecordingWindow w;
-        w.bbAutoClick();
-        w.NextStep = step;
-        w.log.clear();
-        w.RunStep();
-        QVERIFY2(w.log.isEmpty(), qPrintable(w.log.join(u'\n')));
-        QCOMPARE(w.NextStep, step);
+    for (const QString &typed : {u"4"_s, u"7"_s}) {
+        RecordingWindow next, stop;
+        for (RecordingWindow *w : {&next, &stop}) {
+            w->answers = {u"ok:"_s + typed};
+            w->bbStartClick();
+            for (int i = 0; i < 3; ++i)
+                w->next();
+            QCOMPARE(w->nextStep(), 70);
+            w->log.clear();
+        }
+        next.bbNextClick();
+        stop.bbStopClick();
+        QCOMPARE(next.log, stop.log);
+        QCOMPARE(describe(next.shown()), describe(stop.shown()));
+        QCOMPARE(next.buttonRow(), IdleRow);
+        QCOMPARE(next.nextStep(), 0);
     }
 }
 
+// An automatic run, step by step: what each step tells the window, in order, the line it
+// performs first; and after each, the timer on exactly while a next step is due, so off while
+// step 1 asks and once the run has ended.
 void EngineTest::orderWithinSteps()
 {
     RecordingWindow w;
     w.answers = {u"ok:x"_s, u"ok:8"_s};
-    w.bbAutoClick();
-    QCOMPARE(w.log, (QStringList{u"highlight %1"_s.arg(Write), u"clear"_s, u"print "_s + ru::Prompt,
-                                 u"timer on"_s, u"timer on"_s}));
-
-    w.log.clear();
-    w.tick();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Read), Asking, Asking + u"x"_s, u"write 8"_s,
-                                 u"type 8"_s, u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(If), u"read"_s, u"condition holds"_s,
-                                 u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight %1"_s.arg(Then), u"print "_s + ru::Even, u"timer on"_s}));
-
-    w.log.clear();
-    w.Timer1Timer();
-    QCOMPARE(w.log, (QStringList{u"timer off"_s, u"timer off"_s, u"highlight 0"_s, u"idle"_s, u"condition cleared"_s,
-                                 u"print "_s + ru::Done}));
+    const auto highlight = [](int line) { return u"highlight %1"_s.arg(line); };
+    const struct { const char *what; std::function<void()> act; QStringList told; bool due; } rows[] = {
+        {"Auto: step 0", [&] { w.bbAutoClick(); }, {highlight(Write), u"clear"_s, u"print "_s + ru::Prompt}, true},
+        {"tick: step 1 asks", [&] { w.Timer1Timer(); }, {highlight(Read), Asking}, false},
+        {"step 1 answered", [&] { w.answerDialogs(); }, {Asking + u"x"_s, u"write 8"_s, u"type 8"_s}, true},
+        {"tick: step 2", [&] { w.Timer1Timer(); }, {highlight(If), u"read"_s, u"condition holds"_s}, true},
+        {"tick: step 10", [&] { w.Timer1Timer(); }, {highlight(Then), u"print "_s + ru::Even}, true},
+        {"tick: step 70 ends the run", [&] { w.Timer1Timer(); },
+         {highlight(0), u"idle"_s, u"condition cleared"_s, u"print "_s + ru::Done}, false},
+    };
+    for (const auto &row : rows) {
+        w.log.clear();
+        row.act();
+        QStringList told = w.log;
+        told.removeIf([](const QString &entry) { return entry.startsWith(u"timer "); });
+        QVERIFY2(told == row.told, qPrintable(row.what + u": "_s + told.join(u" | "_s)));
+        QVERIFY2(w.timer == row.due, row.what);
+        QVERIFY2(w.timer == (w.isAuto() && !w.isAsking()), row.what);
+    }
 }
 
 // While step 1 asks, every handler but the answer does nothing: the buttons and ticks that
@@ -531,12 +533,12 @@ void EngineTest::handlersWaitWhileAsking()
     w.stepBack();
     QVERIFY2(w.log.isEmpty(), qPrintable(w.log.join(u'\n')));
     QCOMPARE(describe(w.shown()), describe(asking));
-    QCOMPARE(w.Auto, automatic);
+    QCOMPARE(w.isAuto(), automatic);
     QCOMPARE(w.prefills.size(), 1); // no second dialog
 
     w.answerDialogs();
     QVERIFY(!w.isAsking());
-    QCOMPARE(w.NextStep, 2);
+    QCOMPARE(w.nextStep(), 2);
     QCOMPARE(w.timer, automatic);
     QCOMPARE(w.log.last(), automatic ? u"timer on"_s : u"type 7"_s);
 
@@ -544,7 +546,7 @@ void EngineTest::handlersWaitWhileAsking()
     w.log.clear();
     w.inputAnswered(StepMachine::DialogResult::Ok, u"9"_s);
     QVERIFY(w.log.isEmpty());
-    QCOMPARE(w.x_x, 7);
+    QCOMPARE(w.xValue(), 7);
 }
 
 // A dialog left unanswered (the window is closing) leaves the window as it was.
@@ -559,6 +561,23 @@ void EngineTest::unansweredDialogLeavesWindowAlone()
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QVERIFY(!w.timer);
+}
+
+// The engine is on Qt Core alone: of Qt's libraries this test, which links the engine and Qt
+// Test, has loaded those two and no other (and none where Qt is linked in, as on Windows).
+void EngineTest::onQtCoreAlone()
+{
+    const QStringList libraries = loadedLibraries();
+    QVERIFY2(libraries.size() > 3, "the loaded libraries could not be listed");
+    static const QRegularExpression qtModule(u"^(?:lib)?Qt6([A-Za-z]+)\\."_s);
+    QStringList others;
+    for (const QString &file : libraries) {
+        const QString module = qtModule.match(QFileInfo(file).fileName()).captured(1);
+        if (!module.isEmpty() && module != u"Core" && module != u"Test")
+            others << module;
+    }
+    others.removeDuplicates();
+    QCOMPARE(others, QStringList());
 }
 
 QTEST_GUILESS_MAIN(EngineTest)

@@ -76,7 +76,7 @@ private slots:
             QVERIFY(driver.done());
         }
         QTest::mouseClick(form->bbNext, Qt::LeftButton);
-        QCOMPARE(form->NextStep, typed == u"4" ? 10 : 20);
+        QCOMPARE(form->nextStep(), typed == u"4" ? 10 : 20);
         const QImage shot = shoot();
         // The highlight on line 6 is painted: yellow at the right end of its row.
         const QPoint row6 = form->ACodeString[5]->mapTo(form.get(), QPoint(form->ACodeString[5]->width() - 3, 3));

@@ -442,8 +442,8 @@ void WindowTest::startState()
     QCOMPARE(buttonRow(*form), u"10010"_s);
     QVERIFY(!form->Timer1->isEnabled());
     QCOMPARE(form->Timer1->interval(), 1000);
-    QCOMPARE(form->NextStep, 0);
-    QVERIFY(!form->Auto);
+    QCOMPARE(form->nextStep(), 0);
+    QVERIFY(!form->isAuto());
     QCOMPARE(form->Label4->text(), Task);
     for (QLabel *l : {form->Label3, form->Label2, form->Label8})
         QVERIFY(!l->isEnabled());
@@ -645,7 +645,7 @@ void WindowTest::automaticRun()
     f.Timer1Timer();
     QCOMPARE(highlightedLine(f), 0);
     QVERIFY(!f.Timer1->isEnabled());
-    QVERIFY(!f.Auto);
+    QVERIFY(!f.isAuto());
     QCOMPARE(buttonRow(f), u"10010"_s);
     QCOMPARE(screenLines(f).last(), Done);
 }
@@ -697,7 +697,7 @@ void WindowTest::stopRightAfterStart()
     QTest::mouseClick(f.bbPauseAuto, Qt::LeftButton);
     QCOMPARE(buttonRow(f), u"00101"_s);
     QVERIFY(f.Timer1->isEnabled());
-    QVERIFY(f.Auto);
+    QVERIFY(f.isAuto());
 }
 
 void WindowTest::highlightAndMarkEdges()
@@ -1266,7 +1266,7 @@ void WindowTest::stepBack()
         }
         pause();
         after << shown(f);
-        next << f.NextStep;
+        next << f.nextStep();
         pause();
     };
     (automatic ? f.bbAuto : f.bbStart)->setFocus();
@@ -1286,9 +1286,9 @@ void WindowTest::stepBack()
             QVERIFY2(!menu->isVisible(), "the menu stays open");
             const QString why = difference(shown(f), after[k - 1]);
             QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
-            QCOMPARE(f.NextStep, next[k - 1]);
+            QCOMPARE(f.nextStep(), next[k - 1]);
             QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
-            QVERIFY(!f.Auto);
+            QVERIFY(!f.isAuto());
             if (again)
                 break;
             // Next performs the step anew (step 1 asks for x again).

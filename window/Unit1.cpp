@@ -310,7 +310,7 @@ void TForm1::SetControlText(Control control, const QString &value)
 void TForm1::MarkRead(Control control)
 {
     MarkCell(control, CellMark::Read);
-    tell(tr("Читается x = %1").arg(x_x));
+    tell(tr("Читается x = %1").arg(xValue()));
 }
 
 void TForm1::MarkIdle(Control control)

@@ -94,7 +94,7 @@ void MemoryRunsTest::hundredRuns()
 
     for (int i = 0; i < 30; ++i)
         oneRun();
-    QCOMPARE(form.NextStep, 0);
+    QCOMPARE(form.nextStep(), 0);
     QVERIFY(form.bbStart->isEnabled());
     malloc_trim(0);
     const qint64 heapBefore = heapInUse();
@@ -102,7 +102,7 @@ void MemoryRunsTest::hundredRuns()
 
     for (int i = 0; i < 100; ++i)
         oneRun();
-    QCOMPARE(form.NextStep, 0);
+    QCOMPARE(form.nextStep(), 0);
     QVERIFY(form.bbStart->isEnabled());
     malloc_trim(0);
     const qint64 heapGrowth = heapInUse() - heapBefore;

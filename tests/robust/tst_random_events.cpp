@@ -154,7 +154,7 @@ void RandomEventsTest::endAtRandomMoments()
         if (driver.endedInDialog) {
             ++inDialog;
             // Step 1 ended without touching the window: no value, nothing echoed.
-            QVERIFY2(form.NextStep == 1 && form.z_x->caption()->text() == u"?!"_s
+            QVERIFY2(form.nextStep() == 1 && form.z_x->caption()->text() == u"?!"_s
                          && form.mOut->document()->blockCount() == 1,
                      why(u"the step went on under the closing window"_s).constData());
         }

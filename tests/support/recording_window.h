@@ -30,8 +30,6 @@ public:
     QStringList log;
     bool dialogOpen = false; // asked and not answered yet
 
-    using StepMachine::RunStep;
-
     // Answers the open dialog from the script, and each one that follows, until none is open.
     // Running out of answers leaves the dialog open and is logged.
     void answerDialogs()

@@ -386,9 +386,9 @@ void EventDriver::answer(QWidget *dialog)
     }
     // The answer is taken as its key is handled: step 1 is over, or the dialog is back at once.
     const bool valid = reference::toInt(text).value_or(StepMachine::NoValue) != StepMachine::NoValue;
-    if (valid == bool(input::openDialog()) || valid == form.isAsking() || (valid && form.NextStep != 2)) {
+    if (valid == bool(input::openDialog()) || valid == form.isAsking() || (valid && form.nextStep() != 2)) {
         fail(u"after OK on %1 the dialog is %2, at step %3"_s.arg(shown(text))
-                 .arg(input::openDialog() ? u"back"_s : u"gone"_s).arg(form.NextStep));
+                 .arg(input::openDialog() ? u"back"_s : u"gone"_s).arg(form.nextStep()));
         return;
     }
     if (!valid && dice.chance(10)) {

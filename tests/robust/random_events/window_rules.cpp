@@ -31,9 +31,9 @@ QRgb WindowRules::rgbOf(TColor c) const
 Snapshot WindowRules::snapshot() const
 {
     Snapshot s;
-    s.nextStep = form.NextStep;
-    s.autoRun = form.Auto;
-    s.x = form.x_x;
+    s.nextStep = form.nextStep();
+    s.autoRun = form.isAuto();
+    s.x = form.xValue();
     s.timer = form.Timer1->isEnabled();
     s.buttons = buttonRow(form);
     s.screen = screenLines(form);
@@ -119,11 +119,11 @@ QString WindowRules::afterInput(bool cancelled, std::optional<std::int32_t> valu
 {
     const bool shouldAccept = value && *value != StepMachine::NoValue;
     if (cancelled)
-        return u"step 1 went on after Cancel, x = %1"_s.arg(form.x_x);
+        return u"step 1 went on after Cancel, x = %1"_s.arg(form.xValue());
     if (!shouldAccept)
-        return u"a text that is no valid number was accepted, x = %1"_s.arg(form.x_x);
-    if (form.x_x != *value)
-        return u"x is %1 where the text means %2"_s.arg(form.x_x).arg(*value);
+        return u"a text that is no valid number was accepted, x = %1"_s.arg(form.xValue());
+    if (form.xValue() != *value)
+        return u"x is %1 where the text means %2"_s.arg(form.xValue()).arg(*value);
     return QString();
 }
 
