@@ -105,6 +105,7 @@ private slots:
     void languageMenu();
     void stepBack_data();
     void stepBack();
+    void stepBackShowsEveryStepAsItWas();
     void contextMenu();
     void otherTab_data();
     void otherTab();
@@ -951,11 +952,12 @@ void WindowTest::stepBack_data()
             QTest::addRow("%s, %s", automatic ? "automatic" : "by hand", way) << automatic << QString::fromUtf8(way);
 }
 
-// A run by keyboard (Start or Auto, space on Next, or ticks with Pause focused), then back from
-// every step by one way: each time the window equals the same state reached going forward (an
-// automatic run paused there), no step follows by itself, and Next performs the step anew, so
-// the window equals the state after it again. Back at the run's start, step 1 asks again from
-// an empty field, and another x takes the other branch.
+// Each way back, in a run by keyboard (Start or Auto, then space on Next, or ticks with Pause
+// focused): from the test of x back over it and over step 1, the window each time equal to the
+// state reached going forward (an automatic run paused there), the menu gone and no step
+// following by itself; at the run's start the way does nothing, its item greyed. (What going
+// back replays is the engine's, tst_engine's stepBackFromEveryStep; the window's picture of
+// every step gone back to is stepBackShowsEveryStepAsItWas.)
 void WindowTest::stepBack()
 {
     QFETCH(bool, automatic);
@@ -963,79 +965,113 @@ void WindowTest::stepBack()
     const auto steady = withoutFades();
     TForm1 &f = *form;
     QVERIFY(activated(f));
-    QMenu *menu = windowMenu(f);
-    QVERIFY(menu);
-    QAction *back = menu->actions().value(0);
-    QVERIFY(back);
 
+    // Back by the way; false where the way could not go back.
     const auto goBack = [&] {
         QWidget *focus = QApplication::focusWidget();
         if (way == u"Backspace") {
             QTest::keyClick(focus, Qt::Key_Backspace);
-        } else if (way == u"Ctrl+Z") {
-            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
-        } else {
-            openContextMenu(f, way, f.CodePanel, QPoint(200, 400));
-            if (!menu->isVisible())
-                return;
-            if (way == u"right click") {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
-            } else {
-                if (menu->activeAction() != back) // asked for by key, the item is selected
-                    return;
-                QTest::keyClick(menu, Qt::Key_Return);
-            }
+            return true;
         }
+        if (way == u"Ctrl+Z") {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+            return true;
+        }
+        QMenu *menu = openContextMenu(f, way, f.CodePanel, QPoint(200, 400));
+        QAction *back = menuItem(menu, StepBack);
+        if (!menu || !back)
+            return false;
+        if (!back->isEnabled()) { // greyed: it cannot act
+            menu->hide();
+            return false;
+        }
+        if (way == u"right click")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
+        else if (menu->activeAction() == back) // asked for by key, the item is selected
+            QTest::keyClick(menu, Qt::Key_Return);
+        return !menu->isVisible();
     };
     const auto pause = [&] {
         if (automatic)
             QTest::keyClick(f.bbPauseAuto, Qt::Key_Space);
     };
 
-    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
-    QList<Shown> after; // right after step 0, 1, 2 and 10
-    QList<int> next;
+    DialogDriver driver({u"4"_s});
+    QList<Shown> after; // right after step 0 and 1
     const auto record = [&] {
         QVERIFY(driver.answered(f));
-        QVERIFY(activated(f)); // once the dialog has gone, as on a desktop
+        QVERIFY(activated(f));
         pause();
         after << shown(f);
-        next << f.NextStep;
         pause();
     };
     (automatic ? f.bbAuto : f.bbStart)->setFocus();
     QTest::keyClick(f.focusWidget(), Qt::Key_Space);
     record();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (automatic)
             emit f.Timer1->timeout();
         else
             QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        if (i == 0)
+            record();
+    }
+    QVERIFY(driver.answered(f));
+    QVERIFY(driver.done());
+
+    for (int k = 2; k >= 1; --k) {
+        QVERIFY2(goBack(), qPrintable(u"no way back over step %1"_s.arg(k)));
+        QVERIFY(!QApplication::activePopupWidget());
+        const QString why = difference(shown(f), after[k - 1]);
+        QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+        QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
+    }
+    // The run's start is as far as it goes.
+    const bool menuWay = way != u"Backspace" && way != u"Ctrl+Z";
+    QCOMPARE(goBack(), !menuWay); // a key acts on nothing; the menu's item is greyed
+    QVERIFY(!QApplication::activePopupWidget());
+    const QString why = difference(shown(f), after[0]);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(driver.unexpected, 0);
+}
+
+// Back from every step of a run by hand, by Backspace: each time the window equals the same
+// state reached going forward, every accessible text and state, the buttons, the focus and
+// the painted pixels; Next performs the step anew, the window again as after it. Back at the
+// run's start, step 1 asks again from an empty field, and another x takes the other branch.
+void WindowTest::stepBackShowsEveryStepAsItWas()
+{
+    const auto steady = withoutFades();
+    TForm1 &f = *form;
+    QVERIFY(activated(f));
+    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
+    QList<Shown> after; // right after step 0, 1, 2 and 10
+    const auto record = [&] {
+        QVERIFY(driver.answered(f));
+        QVERIFY(activated(f));
+        after << shown(f);
+    };
+    const auto back = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); };
+    f.bbStart->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(f.focusWidget(), Qt::Key_Space);
         record();
     }
 
     for (int k = 3; k >= 1; --k) {
-        for (int again = 0; again < 2; ++again) {
-            goBack();
-            QVERIFY2(!menu->isVisible(), "the menu stays open");
-            const QString why = difference(shown(f), after[k - 1]);
-            QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
-            QCOMPARE(f.NextStep, next[k - 1]);
-            QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
-            QVERIFY(!f.Auto);
-            if (again)
-                break;
-            // Next performs the step anew (step 1 asks for x again).
-            QTest::keyClick(f.bbNext, Qt::Key_Space);
-            QVERIFY(driver.answered(f));
-            QVERIFY(activated(f));
-            const QString anew = difference(shown(f), after[k]);
-            QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
-        }
+        back();
+        const QString why = difference(shown(f), after[k - 1]);
+        QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+        // Next performs the step anew (step 1 asks for x again), and back once more.
+        QTest::keyClick(f.bbNext, Qt::Key_Space);
+        QVERIFY(driver.answered(f));
+        QVERIFY(activated(f));
+        const QString anew = difference(shown(f), after[k]);
+        QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
+        back();
+        const QString again = difference(shown(f), after[k - 1]);
+        QVERIFY2(again.isEmpty(), qPrintable(u"back over step %1 again: %2"_s.arg(k).arg(again)));
     }
-    // The run's start is as far as it goes.
-    goBack();
-    QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
 
     QTest::keyClick(f.bbNext, Qt::Key_Space);
     QVERIFY(driver.answered(f));
