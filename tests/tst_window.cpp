@@ -200,15 +200,35 @@ void WindowTest::windowIsFixedAndTitled()
 void WindowTest::creditIsWhole()
 {
     // Designed 180 px wide at 715,25, anchored right and bottom: where the face needs more
-    // room for the caption, the label grows to the left only; where it fits, it stays.
+    // room for the caption, the label grows to the left only, as far as the caption needs;
+    // where it fits, it stays.
     QLabel *credit = form->Label9;
     QCOMPARE(credit->text(), Credit);
-    const int needed = credit->sizeHint().width();
-    const int width = qMax(180, needed);
-    QCOMPARE(credit->geometry(), QRect(715 + 180 - width, 25, width, 13));
-    QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->contentsRect().width());
-    QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
-    qInfo("the credit needs %d px", needed);
+    const auto check = [&](const char *face) {
+        const QRect r = credit->geometry();
+        const int needed = QFontMetrics(credit->font()).horizontalAdvance(credit->text());
+        qInfo("%s: the credit needs %d px, is %d px wide", face, needed, r.width());
+        QCOMPARE(r.right(), 715 + 180 - 1);
+        QCOMPARE(r.y(), 25);
+        QCOMPARE(r.height(), 13);
+        QVERIFY(needed <= credit->contentsRect().width()); // whole
+        if (needed <= 180)
+            QCOMPARE(r.width(), 180);
+        else
+            QVERIFY2(r.width() <= needed + 4, "wider than its caption needs");
+        QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
+    };
+    check("the window's face");
+    if (QTest::currentTestFailed())
+        return;
+    // A face half as large again needs more room than designed, in every language.
+    QFont larger = credit->font();
+    larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    credit->setFont(larger);
+    QEvent change(QEvent::LanguageChange); // the window lays its texts out anew
+    QCoreApplication::sendEvent(form.get(), &change);
+    QVERIFY(QFontMetrics(larger).horizontalAdvance(credit->text()) > 180);
+    check("a larger face");
 }
 
 void WindowTest::look()
@@ -552,7 +572,9 @@ void WindowTest::longNumbersFitTheCell()
     QVERIFY(label->font().bold());
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= label->width());
     QVERIFY(label->geometry().right() < form->z_x->width() - 2); // inside the border
-    // Every digit is painted: maroon ink reaches near both ends of the text.
+    // Every digit is painted: maroon ink reaches near both ends of the text, spanning its
+    // width but the bearings of its first and last glyph (a pixel or so more at each end
+    // where the solid ink thins into antialiasing).
     const QImage img = label->grab().toImage();
     int left = img.width(), right = -1;
     for (int y = 0; y < img.height(); ++y)
@@ -561,8 +583,12 @@ void WindowTest::longNumbersFitTheCell()
                 left = qMin(left, x);
                 right = qMax(right, x);
             }
-    QVERIFY(right > left);
-    QVERIFY(left >= 0 && right < img.width());
+    const QFontMetrics metrics(label->font());
+    const int inked = metrics.horizontalAdvance(caption) - metrics.leftBearing(caption.front())
+                      - metrics.rightBearing(caption.back());
+    const qreal span = (right - left + 1) / img.devicePixelRatio();
+    QVERIFY2(qAbs(span - inked) <= 3, qPrintable(u"ink over %1..%2 of the painted pixels, the text's %3 px"_s
+                                                     .arg(left).arg(right).arg(inked)));
 }
 
 // A long echo (a valid value after many leading zeros: blanks would hang at the end of the
@@ -1119,13 +1145,22 @@ void WindowTest::contextMenu()
         return !back->isEnabled();
     };
     QVERIFY(greyed()); // no run
-    DialogDriver driver({u"5"_s});
+    DialogDriver driver({u"5"_s, u"5"_s});
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QVERIFY(greyed()); // the run has only begun
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.answered(f));
     QVERIFY(!greyed());
-    QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
+    // And its keys act, without the menu opened: back to the run's start, where it is greyed.
+    QVERIFY(activated(f));
+    QTest::keyClick(f.bbNext, Qt::Key_Backspace);
+    QCOMPARE(screenLines(f), QStringList{Prompt});
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
+    QVERIFY(greyed());
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
+    QVERIFY(driver.done());
+    QVERIFY(activated(f));
     QTest::mouseClick(f.bbStop, Qt::LeftButton);
     QVERIFY(!back->isEnabled());
     QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
