@@ -8,12 +8,12 @@
 
 #include "platform/language.h"
 #include "support/dialog_driver.h"
+#include "support/heard.h"
 #include "support/program_texts.h"
 #include "support/widget_test_main.h"
+#include "support/window_driver.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
-#include "window/announcer.h"
-#include "window/context_menu.h"
 #include "window/panel.h"
 
 #include <QAccessible>
@@ -23,9 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <memory>
@@ -47,7 +44,7 @@ struct Texts
     QString (*back)(const QString &);
 };
 
-Texts textsOf(const QString &language)
+Texts textsIn(const QString &language)
 {
     if (language == u"en")
         return {{}, en::Prompt, en::Even, en::Odd, en::Done, en::ScreenName, en::CellDescription,
@@ -95,7 +92,7 @@ QStringList givenOf(TForm1 &f)
         buttons << iface(b)->text(QAccessible::Name);
     given << u"buttons [%1]"_s.arg(buttons.join(u", "_s));
     QStringList items;
-    for (QAction *item : f.contextMenu->menu()->actions())
+    for (QAction *item : windowMenu(f)->actions())
         if (!item->isSeparator())
             items << item->text();
     std::sort(items.begin() + qMin(2, int(items.size())), items.end()); // the languages, in any order
@@ -106,7 +103,7 @@ QStringList givenOf(TForm1 &f)
 // What it should give at a moment, in a language.
 QStringList expectedOf(const Moment &m, const QString &language)
 {
-    Texts t = textsOf(language);
+    Texts t = textsIn(language);
     if (language == language::current())
         t.program = StepMachine::programText();
     QStringList given;
@@ -131,7 +128,7 @@ QStringList expectedOf(const Moment &m, const QString &language)
 
 QString toldOf(const QString &words, const QString &language)
 {
-    const Texts t = textsOf(language);
+    const Texts t = textsIn(language);
     if (words.startsWith(u"back "))
         return t.back(toldOf(words.mid(5), language));
     const QStringList w = words.split(u'|');
@@ -150,44 +147,6 @@ QString toldOf(const QString &words, const QString &language)
     return {};
 }
 
-// The accessibility events of the window, as the platform would get them: what the announcer
-// says (its value change, which carries the text) and shows (a notification coming into view,
-// which Orca reads), and each listing line's changed description, read as it is then.
-struct Events
-{
-    static inline TForm1 *form = nullptr;
-    static inline QStringList recorded;
-
-    static void handler(QAccessibleEvent *event)
-    {
-        QObject *o = event->object();
-        if (!form || !o)
-            return;
-        if (o == form->announcer) {
-            if (event->type() == QAccessible::ValueChanged)
-                recorded << u"said "_s + static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-            else if (event->type() == QAccessible::Announcement)
-                recorded << u"said "_s + static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#endif
-            else if (event->type() == QAccessible::ObjectShow)
-                recorded << u"shown "_s + form->announcer->accessibleName();
-        } else if (event->type() == QAccessible::DescriptionChanged) {
-            const qsizetype i = form->ACodeString.indexOf(qobject_cast<QLabel *>(o));
-            if (i >= 0)
-                recorded << u"line %1 described [%2]"_s.arg(i + 1).arg(form->ACodeString[i]->accessibleDescription());
-        }
-    }
-};
-
-// The keyboard acts in the active window: the window is again, once the dialog has gone, as on
-// a desktop.
-void activate(TForm1 &f)
-{
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Run)
@@ -197,19 +156,9 @@ class AccessibleTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // The platform's accessibility is off until a test turns it on, as Qt's own tests do
-        // (offscreen it has none to turn on otherwise; on Windows only a client's request
-        // would); then every event reaches the handler instead of the platform.
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        QAccessible::installUpdateHandler(&Events::handler);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
-
-    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+    // The events as the platform would get them (support/heard.h).
+    void initTestCase() { QVERIFY(Heard::listen()); }
+    void cleanupTestCase() { Heard::stopListening(); }
 
     void init()
     {
@@ -217,17 +166,13 @@ private slots:
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        Events::form = form.get();
+        QVERIFY(activated(*form));
     }
 
     void cleanup()
     {
-        Events::form = nullptr;
         form.reset();
-        language::set(started);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        setLanguage(started);
     }
 
     void wholeRun_data();
@@ -310,7 +255,7 @@ void AccessibleTest::wholeRun()
     QCOMPARE(givenOf(f), expectedOf(before, started));
     for (const Moment &m : std::as_const(run)) {
         const QString from = language::current();
-        Events::recorded.clear();
+        Heard heard(f);
         const QString name = m.action.section(u' ', 1);
         const auto click = [](QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); };
         if (m.action == u"start")
@@ -330,16 +275,12 @@ void AccessibleTest::wholeRun()
             QVERIFY(DialogDriver::answered(f));
         }
         else if (m.action == u"back") {
-            // A key's shortcut acts in the active window: the window is again, once the dialog
-            // has gone, as on a desktop.
-            f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QVERIFY(activated(f)); // once the dialog has gone
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         } else if (m.action == u"switch") {
-            language::set(from == started ? other : started);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            setLanguage(from == started ? other : started);
         } else {
-            activate(f);
+            QVERIFY(activated(f));
             f.findChild<QWidget *>(name)->setFocus();
             QCOMPARE(QApplication::focusWidget(), f.findChild<QWidget *>(name));
         }
@@ -354,15 +295,19 @@ void AccessibleTest::wholeRun()
         // The events: each changed description (in any order), then what is shown and said.
         QStringList events;
         for (int i = 0; i < 10; ++i) {
-            const QString description = textsOf(now).line(i + 1, i + 1 == m.line);
-            if (description != textsOf(from).line(i + 1, i + 1 == before.line))
+            const QString description = textsIn(now).line(i + 1, i + 1 == m.line);
+            if (description != textsIn(from).line(i + 1, i + 1 == before.line))
                 events << u"line %1 described [%2]"_s.arg(i + 1).arg(description);
         }
         if (!m.told.isEmpty()) {
             const QString told = toldOf(m.told, now);
             events << u"shown "_s + told << u"said "_s + told;
         }
-        QStringList recorded = Events::recorded;
+        QStringList recorded;
+        for (const auto &[object, description] : std::as_const(heard.described))
+            if (const qsizetype i = f.ACodeString.indexOf(qobject_cast<QLabel *>(object.data())); i >= 0)
+                recorded << u"line %1 described [%2]"_s.arg(i + 1).arg(description);
+        recorded << heard.announced;
         const auto descriptionsFirst = [](QStringList &list) {
             const auto said = std::stable_partition(list.begin(), list.end(), [](const QString &e) { return e.startsWith(u"line "); });
             std::sort(list.begin(), said);

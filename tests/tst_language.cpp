@@ -6,10 +6,10 @@
 
 #include "platform/language.h"
 #include "support/program_texts.h"
+#include "support/snapshot.h"
 #include "support/widget_test_main.h"
+#include "support/window_driver.h"
 #include "window/Unit1.h"
-#include "window/context_menu.h"
-#include "window/page_control.h"
 
 #include <QAction>
 #include <QFile>
@@ -29,23 +29,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every text the window shows or gives a screen reader, and its menu's items.
-QSet<QString> textsOf(const TForm1 &f)
+// Every text the window shows or gives a screen reader, and its menu's items (support/snapshot.h).
+QSet<QString> textSetOf(const TForm1 &f)
 {
-    QSet<QString> texts{f.windowTitle()};
-    for (int i = 0; i < f.PageControl1->tabBar()->count(); ++i)
-        texts << f.PageControl1->tabBar()->tabText(i);
-    for (const QWidget *w : f.findChildren<QWidget *>()) {
-        if (auto *label = qobject_cast<const QLabel *>(w))
-            texts << label->text();
-        if (auto *button = qobject_cast<const QPushButton *>(w))
-            texts << button->text();
-        texts << w->accessibleName() << w->accessibleDescription();
-    }
-    for (const QAction *item : f.contextMenu->menu()->actions())
-        texts << item->text();
-    texts.remove(QString());
-    return texts;
+    const QStringList texts = textsOf(f);
+    QSet<QString> set(texts.begin(), texts.end());
+    set.remove(QString());
+    return set;
 }
 
 struct Message
@@ -81,13 +71,6 @@ QList<Message> messagesOf(const QString &file)
         }
     }
     return messages;
-}
-
-// Sets the language, and lets the window take the change (Qt posts it).
-void setLanguage(const QString &name)
-{
-    language::set(name);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 } // namespace
@@ -130,9 +113,9 @@ private slots:
         QVERIFY2(!messages.isEmpty(), qPrintable(file));
         setLanguage(language::Source);
         TForm1 form;
-        const QSet<QString> russian = textsOf(form);
+        const QSet<QString> russian = textSetOf(form);
         setLanguage(name);
-        const QSet<QString> shown = textsOf(form);
+        const QSet<QString> shown = textSetOf(form);
         setLanguage(started);
 
         int seen = 0;

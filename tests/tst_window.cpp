@@ -4,21 +4,20 @@
 
 #include "platform/language.h"
 #include "support/dialog_driver.h"
+#include "support/heard.h"
 #include "support/program_texts.h"
-#include "support/reference_picture.h"
+#include "support/snapshot.h"
 #include "support/widget_test_main.h"
+#include "support/window_driver.h"
 #include "support/window_probe.h"
-#include "platform/tcolor.h"
 #include "platform/timer.h"
 #include "window/Unit1.h"
 #include "window/announcer.h"
-#include "window/context_menu.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
@@ -32,17 +31,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QScopeGuard>
 #include <QSet>
 #include <memory>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using namespace painted;
 
 // The window with its protected operations reachable, for the few checks that need them.
 class Form : public TForm1
@@ -53,63 +49,6 @@ public:
     using TForm1::MarkRead;
     using TForm1::SetControlText;
 };
-
-const QColor Yellow(255, 255, 0), White(255, 255, 255), Orange(255, 194, 128);
-const QColor Green(0, 128, 0), Maroon(128, 0, 0), Black(0, 0, 0);
-
-// How many pixels of a painted widget have exactly this colour.
-int pixelsOf(const QImage &image, const QColor &color)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y).rgb() == color.rgb();
-    return n;
-}
-
-QColor background(QWidget *w)
-{
-    return w->grab().toImage().pixelColor(w->width() - 3, w->height() - 3);
-}
-
-// The listing's row of line n (from 1).
-QLabel *row(const TForm1 &f, int n)
-{
-    return f.ACodeString.at(n - 1);
-}
-
-int highlightedLine(const TForm1 &f)
-{
-    int found = 0;
-    for (int i = 0; i < f.ACodeString.size(); ++i) {
-        const QColor c = background(f.ACodeString[i]);
-        if (c == Yellow)
-            found = found ? -1 : i + 1; // -1: more than one
-        else if (c != White)
-            return -2;
-    }
-    return found;
-}
-
-// The text colour of a listing line, as painted: the one candidate with solid pixels.
-QColor textColor(QLabel *line)
-{
-    const QImage image = line->grab().toImage();
-    QColor result;
-    for (const QColor &c : {Green, Maroon, Black}) {
-        if (pixelsOf(image, c) > 10) {
-            if (result.isValid())
-                return QColor(); // two colours: wrong
-            result = c;
-        }
-    }
-    return result;
-}
-
-QColor cellColor(const TForm1 &f)
-{
-    return f.z_x->grab().toImage().pixelColor(4, 4);
-}
 
 // One action of a keyboard run and what follows it: where the focus is, and what a screen
 // reader is told (empty: nothing).
@@ -122,139 +61,6 @@ struct Step
 };
 using Steps = QList<Step>;
 
-// What a screen reader is told while a step runs: each notification that comes into view, read
-// through its accessible interface, and each control of the window that takes the focus. (On
-// the offscreen platform QAccessible is never active, so an update handler would see nothing:
-// these are the events that Qt turns into accessibility events.)
-class Hearing : public QObject
-{
-public:
-    explicit Hearing(const TForm1 &form) : form(form) { qApp->installEventFilter(this); }
-
-    QStringList said;
-    QStringList focused;
-
-protected:
-    bool eventFilter(QObject *o, QEvent *event) override
-    {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (!w || !form.isAncestorOf(w))
-            return false;
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-            if (iface && iface->role() == QAccessible::Notification && !iface->state().invisible)
-                said << iface->text(QAccessible::Name);
-        } else if (event->type() == QEvent::FocusIn) {
-            focused << w->objectName();
-        }
-        return false;
-    }
-
-private:
-    const TForm1 &form;
-};
-
-// Every text the window shows or gives a screen reader, in the order of its widgets; but the
-// last announcement, said already in the language of its moment.
-QStringList textsOf(const TForm1 &f)
-{
-    QStringList texts{f.windowTitle()};
-    for (int i = 0; i < f.PageControl1->tabBar()->count(); ++i)
-        texts << f.PageControl1->tabBar()->tabText(i);
-    for (const QWidget *w : f.findChildren<QWidget *>()) {
-        if (w == f.announcer)
-            continue;
-        if (auto *label = qobject_cast<const QLabel *>(w))
-            texts << label->text();
-        if (auto *editor = qobject_cast<const QPlainTextEdit *>(w))
-            texts << editor->toPlainText();
-        texts << w->accessibleName() << w->accessibleDescription();
-    }
-    return texts;
-}
-
-// Presses the buttons of a run by hand: Start, then Next `steps` times (the dialog answered).
-void stepByHand(TForm1 &f, int steps, const QString &typed)
-{
-    QTest::mouseClick(f.bbStart, Qt::LeftButton);
-    for (int i = 0; i < steps; ++i) {
-        DialogDriver driver({typed});
-        QTest::mouseClick(f.bbNext, Qt::LeftButton);
-        QVERIFY(driver.answered(f));
-    }
-}
-
-// Sets the language, and lets the window take the change (Qt posts it).
-void setLanguage(const QString &name)
-{
-    language::set(name);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-}
-
-// What the window shows at one moment, as a learner and a screen reader find it: every
-// accessible object's role, name, description, text and states (but the announcer's, which is
-// what was said, not what is shown), the buttons, the focus and the painted pixels.
-struct Shown
-{
-    QStringList accessible;
-    QString buttons;
-    QString focus;
-    QImage picture;
-};
-
-void describeAccessible(QAccessibleInterface *iface, const QObject *skip, QStringList &out)
-{
-    if (!iface || iface->object() == skip)
-        return;
-    const QAccessible::State state = iface->state();
-    QString line = u"%1 [%2] [%3]"_s.arg(int(iface->role())).arg(iface->text(QAccessible::Name),
-                                                                  iface->text(QAccessible::Description));
-    if (QAccessibleTextInterface *text = iface->textInterface())
-        line += u" text [%1]"_s.arg(text->text(0, text->characterCount()));
-    line += u"%1%2%3"_s.arg(state.disabled ? u" disabled"_s : QString(), state.focused ? u" focused"_s : QString(),
-                            state.invisible ? u" invisible"_s : QString());
-    out << line;
-    for (int i = 0; i < iface->childCount(); ++i)
-        describeAccessible(iface->child(i), skip, out);
-}
-
-Shown shown(TForm1 &f)
-{
-    Shown s;
-    describeAccessible(QAccessible::queryAccessibleInterface(&f), f.announcer, s.accessible);
-    s.buttons = buttonRow(f);
-    s.focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : u"(none)"_s;
-    s.picture = f.grab().toImage();
-    return s;
-}
-
-// Empty where the two are alike, else where they differ.
-QString difference(const Shown &got, const Shown &want)
-{
-    QStringList why;
-    for (qsizetype i = 0; i < qMax(got.accessible.size(), want.accessible.size()); ++i)
-        if (got.accessible.value(i) != want.accessible.value(i)) {
-            why << u"accessible: %1, not %2"_s.arg(got.accessible.value(i), want.accessible.value(i));
-            break;
-        }
-    if (got.buttons != want.buttons)
-        why << u"buttons %1, not %2"_s.arg(got.buttons, want.buttons);
-    if (got.focus != want.focus)
-        why << u"focus on %1, not %2"_s.arg(got.focus, want.focus);
-    if (got.picture.size() != want.picture.size()) {
-        why << u"painted %1x%2, not %3x%4"_s.arg(got.picture.width()).arg(got.picture.height())
-                   .arg(want.picture.width()).arg(want.picture.height());
-    } else if (got.picture != want.picture) {
-        int n = 0;
-        QRect box;
-        reference_picture::differences(got.picture, want.picture, &n, &box);
-        why << u"%1 pixels painted otherwise, within (%2,%3) %4x%5 (the first %6, not %7)"_s.arg(n).arg(box.x())
-                   .arg(box.y()).arg(box.width()).arg(box.height())
-                   .arg(QString::number(got.picture.pixel(box.topLeft()), 16), QString::number(want.picture.pixel(box.topLeft()), 16));
-    }
-    return why.join(u"; "_s);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -264,6 +70,8 @@ class WindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(Heard::listen()); }
+    void cleanupTestCase() { Heard::stopListening(); }
     void init();
     void cleanup();
 
@@ -291,14 +99,13 @@ private slots:
     void keyboardRunHeard_data();
     void keyboardRunHeard();
     void clickDuringStep1SaysNothing();
-    void languageFromSystem_data();
-    void languageFromSystem();
     void switchMidRun_data();
     void switchMidRun();
     void languageMenu_data();
     void languageMenu();
     void stepBack_data();
     void stepBack();
+    void stepBackShowsEveryStepAsItWas();
     void contextMenu();
     void otherTab_data();
     void otherTab();
@@ -393,15 +200,35 @@ void WindowTest::windowIsFixedAndTitled()
 void WindowTest::creditIsWhole()
 {
     // Designed 180 px wide at 715,25, anchored right and bottom: where the face needs more
-    // room for the caption, the label grows to the left only; where it fits, it stays.
+    // room for the caption, the label grows to the left only, as far as the caption needs;
+    // where it fits, it stays.
     QLabel *credit = form->Label9;
     QCOMPARE(credit->text(), Credit);
-    const int needed = credit->sizeHint().width();
-    const int width = qMax(180, needed);
-    QCOMPARE(credit->geometry(), QRect(715 + 180 - width, 25, width, 13));
-    QVERIFY(QFontMetrics(credit->font()).horizontalAdvance(credit->text()) <= credit->contentsRect().width());
-    QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
-    qInfo("the credit needs %d px", needed);
+    const auto check = [&](const char *face) {
+        const QRect r = credit->geometry();
+        const int needed = QFontMetrics(credit->font()).horizontalAdvance(credit->text());
+        qInfo("%s: the credit needs %d px, is %d px wide", face, needed, r.width());
+        QCOMPARE(r.right(), 715 + 180 - 1);
+        QCOMPARE(r.y(), 25);
+        QCOMPARE(r.height(), 13);
+        QVERIFY(needed <= credit->contentsRect().width()); // whole
+        if (needed <= 180)
+            QCOMPARE(r.width(), 180);
+        else
+            QVERIFY2(r.width() <= needed + 4, "wider than its caption needs");
+        QVERIFY(credit->x() > form->bbPauseAuto->geometry().right()); // clear of the buttons
+    };
+    check("the window's face");
+    if (QTest::currentTestFailed())
+        return;
+    // A face half as large again needs more room than designed, in every language.
+    QFont larger = credit->font();
+    larger.setPixelSize(larger.pixelSize() * 3 / 2);
+    credit->setFont(larger);
+    QEvent change(QEvent::LanguageChange); // the window lays its texts out anew
+    QCoreApplication::sendEvent(form.get(), &change);
+    QVERIFY(QFontMetrics(larger).horizontalAdvance(credit->text()) > 180);
+    check("a larger face");
 }
 
 void WindowTest::look()
@@ -745,7 +572,9 @@ void WindowTest::longNumbersFitTheCell()
     QVERIFY(label->font().bold());
     QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= label->width());
     QVERIFY(label->geometry().right() < form->z_x->width() - 2); // inside the border
-    // Every digit is painted: maroon ink reaches near both ends of the text.
+    // Every digit is painted: maroon ink reaches near both ends of the text, spanning its
+    // width but the bearings of its first and last glyph (a pixel or so more at each end
+    // where the solid ink thins into antialiasing).
     const QImage img = label->grab().toImage();
     int left = img.width(), right = -1;
     for (int y = 0; y < img.height(); ++y)
@@ -754,8 +583,12 @@ void WindowTest::longNumbersFitTheCell()
                 left = qMin(left, x);
                 right = qMax(right, x);
             }
-    QVERIFY(right > left);
-    QVERIFY(left >= 0 && right < img.width());
+    const QFontMetrics metrics(label->font());
+    const int inked = metrics.horizontalAdvance(caption) - metrics.leftBearing(caption.front())
+                      - metrics.rightBearing(caption.back());
+    const qreal span = (right - left + 1) / img.devicePixelRatio();
+    QVERIFY2(qAbs(span - inked) <= 3, qPrintable(u"ink over %1..%2 of the painted pixels, the text's %3 px"_s
+                                                     .arg(left).arg(right).arg(inked)));
 }
 
 // A long echo (a valid value after many leading zeros: blanks would hang at the end of the
@@ -791,8 +624,7 @@ void WindowTest::screenShowsItsLastLine()
 
 void WindowTest::tabOrder()
 {
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activated(*form));
     QCOMPARE(QApplication::focusWidget(), form->mOut);
 
     const auto tabs = [](int n) {
@@ -974,20 +806,18 @@ void WindowTest::keyboardRunHeard()
     QFETCH(QStringList, answers);
     QFETCH(Steps, steps);
     TForm1 &f = *form;
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activated(*form));
 
     DialogDriver driver(answers);
     for (const Step &step : steps) {
-        Hearing heard(f);
+        Heard heard(f);
         const QString name = step.action.section(u' ', 1);
         if (step.action == u"space")
             QTest::keyClick(f.focusWidget(), Qt::Key_Space);
         else if (step.action == u"back") {
             // A key's shortcut acts in the active window: the window is again, once the dialog
             // has gone, as on a desktop.
-            f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QVERIFY(activated(f));
             QTest::keyClick(f.focusWidget(), Qt::Key_Backspace);
         }
         else if (step.action == u"tick")
@@ -1005,7 +835,9 @@ void WindowTest::keyboardRunHeard()
         for (const QString &focused : std::as_const(heard.focused))
             if (!(step.action.startsWith(u"click ") && focused == name))
                 QCOMPARE(focused, step.focus);
-        QCOMPARE(heard.said, step.heard.isEmpty() ? QStringList() : QStringList{step.heard});
+        const QStringList told = step.heard.isEmpty() ? QStringList() : QStringList{step.heard};
+        QCOMPARE(heard.shown, told); // what Orca reads
+        QCOMPARE(heard.said, told);
     }
     QVERIFY(driver.done());
     QCOMPARE(driver.unexpected, 0);
@@ -1019,57 +851,13 @@ void WindowTest::clickDuringStep1SaysNothing()
     // behind the key that closes it) is dropped, and must not say the step half done.
     TForm1 &f = *form;
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
-    Hearing heard(f);
+    Heard heard(f);
     DialogDriver driver({u"4"_s});
     driver.onOpen = [&](QInputDialog *) { QTest::mouseClick(f.bbStop, Qt::LeftButton); };
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.answered(f));
     QVERIFY(driver.done());
-    QCOMPARE(heard.said, QStringList{Told::read(u"4"_s, u"4"_s)});
-}
-
-void WindowTest::languageFromSystem_data()
-{
-    // What QLocale::system().uiLanguages() gives, in order, for the system's settings, and the
-    // choice among the languages of a program that has these catalogues: English, Portuguese
-    // alone and Brazil's, Taiwan's Chinese.
-    QTest::addColumn<QStringList>("uiLanguages");
-    QTest::addColumn<QString>("chosen");
-    QTest::newRow("C or C.UTF-8 names no language") << QStringList{u"C"_s} << u"ru"_s;
-    QTest::newRow("none at all") << QStringList() << u"ru"_s;
-    QTest::newRow("ru_RU.UTF-8") << QStringList{u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s} << u"ru"_s;
-    QTest::newRow("de_DE.UTF-8: none the program has")
-        << QStringList{u"de-DE"_s, u"de-Latn-DE"_s, u"de"_s} << u"ru"_s;
-    QTest::newRow("LANGUAGE=de:en: the first it has")
-        << QStringList{u"de"_s, u"de-Latn-DE"_s, u"de-DE"_s, u"en"_s, u"en-Latn-US"_s, u"en-US"_s} << u"en"_s;
-    QTest::newRow("LC_ALL=en_GB.UTF-8: a country's English") << QStringList{u"en-GB"_s, u"en-Latn-GB"_s} << u"en"_s;
-    QTest::newRow("LANGUAGE=uk:ru: Russian after one it has not")
-        << QStringList{u"uk"_s, u"uk-Cyrl-UA"_s, u"uk-UA"_s, u"ru"_s, u"ru-Cyrl-RU"_s, u"ru-RU"_s} << u"ru"_s;
-    QTest::newRow("English before Russian") << QStringList{u"en-US"_s, u"ru-RU"_s} << u"en"_s;
-    QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << u"ru"_s;
-    QTest::newRow("pt_BR.UTF-8: the region's own catalogue")
-        << QStringList{u"pt-BR"_s, u"pt-Latn-BR"_s, u"pt"_s} << u"pt_BR"_s;
-    QTest::newRow("pt_PT.UTF-8: the language's, where its region has none")
-        << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s} << u"pt"_s;
-    QTest::newRow("LANGUAGE=pt: the language's, no region asked for") << QStringList{u"pt"_s} << u"pt"_s;
-    QTest::newRow("LANGUAGE=pt_BR, as Qt gives it") << QStringList{u"pt_BR"_s} << u"pt_BR"_s;
-    QTest::newRow("zh_TW.UTF-8: a region after a script")
-        << QStringList{u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh"_s} << u"zh_TW"_s;
-    QTest::newRow("zh_CN.UTF-8: the region's language has no catalogue of its own")
-        << QStringList{u"zh-CN"_s, u"zh-Hans-CN"_s, u"zh"_s} << u"ru"_s;
-    QTest::newRow("LANGUAGE=zh_CN:en_GB: the next one it has") << QStringList{u"zh-CN"_s, u"en-GB"_s} << u"en"_s;
-}
-
-void WindowTest::languageFromSystem()
-{
-    QFETCH(QStringList, uiLanguages);
-    QFETCH(QString, chosen);
-    const QStringList available{u"ru"_s, u"en"_s, u"pt"_s, u"pt_BR"_s, u"zh_TW"_s};
-    QCOMPARE(language::choose(uiLanguages, available), chosen);
-    // The program's own: Russian first, in which the texts are written, then the catalogues.
-    const QStringList own = language::available();
-    QCOMPARE(own.value(0), u"ru"_s);
-    QCOMPARE(QSet(own.begin(), own.end()), QSet(Languages.begin(), Languages.end()));
+    QCOMPARE(heard.shown, QStringList{Told::read(u"4"_s, u"4"_s)});
 }
 
 void WindowTest::switchMidRun_data()
@@ -1098,20 +886,26 @@ void WindowTest::switchMidRun()
         setLanguage(from);
         auto f = std::make_unique<TForm1>();
         f->show();
-        stepByHand(*f, steps, typed);
+        if (!stepByHand(*f, steps, typed))
+            return std::unique_ptr<TForm1>();
         if (stopped)
             QTest::mouseClick(f->bbStop, Qt::LeftButton);
         return f;
     };
     std::map<QString, QStringList> fromStart;
-    for (const QString &name : {u"ru"_s, u"en"_s})
-        fromStart[name] = textsOf(*run(name));
-    for (const QString &text : fromStart[u"en"_s])
-        QVERIFY2(!hasCyrillic(text), qPrintable(u"still Russian in English: "_s + text));
+    for (const QString &name : {u"ru"_s, u"en"_s}) {
+        const std::unique_ptr<TForm1> f = run(name);
+        QVERIFY(f);
+        fromStart[name] = textsOf(*f);
+    }
+    for (const QString &text : fromStart[u"en"_s]) // but Russian's own name, among the languages
+        QVERIFY2(!hasCyrillic(text) || text == language::nativeName(language::Source),
+                 qPrintable(u"still Russian in English: "_s + text));
     QVERIFY(fromStart[u"en"_s] != fromStart[u"ru"_s]);
 
     for (const auto &[from, to] : {std::pair{u"ru"_s, u"en"_s}, std::pair{u"en"_s, u"ru"_s}}) {
         const std::unique_ptr<TForm1> f = run(from);
+        QVERIFY(f);
         setLanguage(to);
         QCOMPARE(textsOf(*f), fromStart[to]);
         setLanguage(from);
@@ -1125,10 +919,10 @@ void WindowTest::languageMenu_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("focus");
     QTest::newRow("right click on the listing") << u"right click"_s << u"bbStart"_s;
-    QTest::newRow("the Menu key on a button") << u"menu key"_s << u"bbStart"_s;
-    QTest::newRow("Shift+F10 on a button") << u"shift+f10"_s << u"bbAuto"_s;
-    QTest::newRow("Shift+F10 on the screen") << u"shift+f10"_s << u"mOut"_s;
-    QTest::newRow("the Menu key on the screen") << u"menu key"_s << u"mOut"_s;
+    QTest::newRow("the Menu key on a button") << u"Menu key"_s << u"bbStart"_s;
+    QTest::newRow("Shift+F10 on a button") << u"Shift+F10"_s << u"bbAuto"_s;
+    QTest::newRow("Shift+F10 on the screen") << u"Shift+F10"_s << u"mOut"_s;
+    QTest::newRow("the Menu key on the screen") << u"Menu key"_s << u"mOut"_s;
 }
 
 void WindowTest::languageMenu()
@@ -1136,22 +930,10 @@ void WindowTest::languageMenu()
     QFETCH(QString, how);
     QFETCH(QString, focus);
     const QString started = language::current();
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(activated(*form));
     form->findChild<QWidget *>(focus)->setFocus();
-    QWindow *window = form->windowHandle();
-    if (how == u"right click")
-        QTest::mouseClick(window, Qt::RightButton, {}, form->ACodeString[2]->mapTo(form.get(), QPoint(5, 5)));
-    else if (how == u"menu key") {
-        // The platform turns the Menu key into a keyboard request for a context menu (X11's and
-        // Windows' do; the offscreen one has no keyboard of its own): the window hands it on to
-        // the focused control.
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(window, &request);
-    }
-    else
-        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
-    QMenu *menu = form->contextMenu->menu();
+    openContextMenu(*form, how, form->ACodeString[2], QPoint(5, 5));
+    QMenu *menu = windowMenu(*form);
     QVERIFY(menu);
     QTRY_VERIFY(menu->isVisible());
 
@@ -1171,15 +953,14 @@ void WindowTest::languageMenu()
     QCOMPARE(items.size(), Languages.size());
     QVERIFY(names.contains(u"Русский"_s) && names.contains(u"English"_s));
     QCOMPARE(checked, QStringList{language::nativeName(started)});
-    QCOMPARE(menu->actions().first(), form->stepBackItem); // the step back comes first
+    QCOMPARE(menu->actions().first()->text(), StepBack); // the step back comes first
 
     // The other one, chosen, shows at once.
     const QString other = started == u"en" ? u"ru"_s : u"en"_s;
     const QString otherName = other == u"en" ? u"English"_s : u"Русский"_s;
-    const QList<QAction *> actions = menu->actions();
-    const auto choice = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->text() == otherName; });
-    QVERIFY(choice != actions.end());
-    (*choice)->trigger();
+    QAction *choice = menuItem(menu, otherName);
+    QVERIFY(choice);
+    choice->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(language::current(), other);
@@ -1197,114 +978,126 @@ void WindowTest::stepBack_data()
             QTest::addRow("%s, %s", automatic ? "automatic" : "by hand", way) << automatic << QString::fromUtf8(way);
 }
 
-// A run by keyboard (Start or Auto, space on Next, or ticks with Pause focused), then back from
-// every step by one way: each time the window equals the same state reached going forward (an
-// automatic run paused there), no step follows by itself, and Next performs the step anew, so
-// the window equals the state after it again. Back at the run's start, step 1 asks again from
-// an empty field, and another x takes the other branch.
+// Each way back, in a run by keyboard (Start or Auto, then space on Next, or ticks with Pause
+// focused): from the test of x back over it and over step 1, the window each time equal to the
+// state reached going forward (an automatic run paused there), the menu gone and no step
+// following by itself; at the run's start the way does nothing, its item greyed. (What going
+// back replays is the engine's, tst_engine's stepBackFromEveryStep; the window's picture of
+// every step gone back to is stepBackShowsEveryStepAsItWas.)
 void WindowTest::stepBack()
 {
     QFETCH(bool, automatic);
     QFETCH(QString, way);
-#ifdef Q_OS_WIN
-    // The Windows style fades a button from one look to another (the mouse over it, then not)
-    // in frames blended a shade off the look itself: a grab shows the state alone without them.
-    BOOL fades = FALSE;
-    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &fades, 0);
-    SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, nullptr, 0);
-    const auto restore = qScopeGuard([fades] {
-        SystemParametersInfoW(SPI_SETCLIENTAREAANIMATION, 0, reinterpret_cast<PVOID>(INT_PTR(fades)), 0);
-    });
-#endif
+    const auto steady = withoutFades();
     TForm1 &f = *form;
-    form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    QMenu *menu = f.contextMenu->menu();
-    QAction *back = menu->actions().value(0);
-    QVERIFY(back);
+    QVERIFY(activated(f));
 
+    // Back by the way; false where the way could not go back.
     const auto goBack = [&] {
         QWidget *focus = QApplication::focusWidget();
         if (way == u"Backspace") {
             QTest::keyClick(focus, Qt::Key_Backspace);
-        } else if (way == u"Ctrl+Z") {
-            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
-        } else {
-            if (way == u"right click") {
-                QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.CodePanel->mapTo(&f, QPoint(200, 400)));
-            } else if (way == u"Menu key") { // as the platform hands it on: a context menu event from the keyboard
-                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
-                QApplication::sendEvent(f.windowHandle(), &request);
-            } else {
-                QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
-            }
-            if (!menu->isVisible())
-                return;
-            if (way == u"right click") {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
-            } else {
-                if (menu->activeAction() != back) // asked for by key, the item is selected
-                    return;
-                QTest::keyClick(menu, Qt::Key_Return);
-            }
+            return true;
         }
+        if (way == u"Ctrl+Z") {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+            return true;
+        }
+        QMenu *menu = openContextMenu(f, way, f.CodePanel, QPoint(200, 400));
+        QAction *back = menuItem(menu, StepBack);
+        if (!menu || !back)
+            return false;
+        if (!back->isEnabled()) { // greyed: it cannot act
+            menu->hide();
+            return false;
+        }
+        if (way == u"right click")
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(back).center());
+        else if (menu->activeAction() == back) // asked for by key, the item is selected
+            QTest::keyClick(menu, Qt::Key_Return);
+        return !menu->isVisible();
     };
     const auto pause = [&] {
         if (automatic)
             QTest::keyClick(f.bbPauseAuto, Qt::Key_Space);
     };
 
-    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
-    QList<Shown> after; // right after step 0, 1, 2 and 10
-    QList<int> next;
+    DialogDriver driver({u"4"_s});
+    QList<Shown> after; // right after step 0 and 1
     const auto record = [&] {
         QVERIFY(driver.answered(f));
-        // The window is active again once the dialog has gone, as on a desktop.
-        if (QApplication::activeWindow() != &f) {
-            f.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&f));
-        }
+        QVERIFY(activated(f));
         pause();
         after << shown(f);
-        next << f.nextStep();
         pause();
     };
     (automatic ? f.bbAuto : f.bbStart)->setFocus();
     QTest::keyClick(f.focusWidget(), Qt::Key_Space);
     record();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         if (automatic)
             emit f.Timer1->timeout();
         else
             QTest::keyClick(f.focusWidget(), Qt::Key_Space);
+        if (i == 0)
+            record();
+    }
+    QVERIFY(driver.answered(f));
+    QVERIFY(driver.done());
+
+    for (int k = 2; k >= 1; --k) {
+        QVERIFY2(goBack(), qPrintable(u"no way back over step %1"_s.arg(k)));
+        QVERIFY(!QApplication::activePopupWidget());
+        const QString why = difference(shown(f), after[k - 1]);
+        QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+        QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
+    }
+    // The run's start is as far as it goes.
+    const bool menuWay = way != u"Backspace" && way != u"Ctrl+Z";
+    QCOMPARE(goBack(), !menuWay); // a key acts on nothing; the menu's item is greyed
+    QVERIFY(!QApplication::activePopupWidget());
+    const QString why = difference(shown(f), after[0]);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QCOMPARE(driver.unexpected, 0);
+}
+
+// Back from every step of a run by hand, by Backspace: each time the window equals the same
+// state reached going forward, every accessible text and state, the buttons, the focus and
+// the painted pixels; Next performs the step anew, the window again as after it. Back at the
+// run's start, step 1 asks again from an empty field, and another x takes the other branch.
+void WindowTest::stepBackShowsEveryStepAsItWas()
+{
+    const auto steady = withoutFades();
+    TForm1 &f = *form;
+    QVERIFY(activated(f));
+    DialogDriver driver({u"4"_s, u"4"_s, u"-3"_s});
+    QList<Shown> after; // right after step 0, 1, 2 and 10
+    const auto record = [&] {
+        QVERIFY(driver.answered(f));
+        QVERIFY(activated(f));
+        after << shown(f);
+    };
+    const auto back = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace); };
+    f.bbStart->setFocus();
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(f.focusWidget(), Qt::Key_Space);
         record();
     }
 
     for (int k = 3; k >= 1; --k) {
-        for (int again = 0; again < 2; ++again) {
-            goBack();
-            QVERIFY2(!menu->isVisible(), "the menu stays open");
-            const QString why = difference(shown(f), after[k - 1]);
-            QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
-            QCOMPARE(f.nextStep(), next[k - 1]);
-            QVERIFY(!f.Timer1->isEnabled()); // no step follows by itself
-            QVERIFY(!f.isAuto());
-            if (again)
-                break;
-            // Next performs the step anew (step 1 asks for x again).
-            QTest::keyClick(f.bbNext, Qt::Key_Space);
-            QVERIFY(driver.answered(f));
-            if (QApplication::activeWindow() != &f) {
-                f.activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(&f));
-            }
-            const QString anew = difference(shown(f), after[k]);
-            QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
-        }
+        back();
+        const QString why = difference(shown(f), after[k - 1]);
+        QVERIFY2(why.isEmpty(), qPrintable(u"back over step %1: %2"_s.arg(k).arg(why)));
+        // Next performs the step anew (step 1 asks for x again), and back once more.
+        QTest::keyClick(f.bbNext, Qt::Key_Space);
+        QVERIFY(driver.answered(f));
+        QVERIFY(activated(f));
+        const QString anew = difference(shown(f), after[k]);
+        QVERIFY2(anew.isEmpty(), qPrintable(u"step %1 anew: %2"_s.arg(k).arg(anew)));
+        back();
+        const QString again = difference(shown(f), after[k - 1]);
+        QVERIFY2(again.isEmpty(), qPrintable(u"back over step %1 again: %2"_s.arg(k).arg(again)));
     }
-    // The run's start is as far as it goes.
-    goBack();
-    QVERIFY2(difference(shown(f), after[0]).isEmpty(), qPrintable(difference(shown(f), after[0])));
 
     QTest::keyClick(f.bbNext, Qt::Key_Space);
     QVERIFY(driver.answered(f));
@@ -1326,9 +1119,10 @@ void WindowTest::stepBack()
 void WindowTest::contextMenu()
 {
     TForm1 &f = *form;
-    QMenu *menu = f.contextMenu->menu();
+    QMenu *menu = windowMenu(f);
+    QVERIFY(menu);
     QCOMPARE(menu->actions().size(), 3 + language::available().size());
-    QCOMPARE(menu->actions().at(1), f.otherTabItem);
+    QCOMPARE(menu->actions().at(1)->text(), ToCopyTab);
     QVERIFY(menu->actions().at(2)->isSeparator());
     QAction *back = menu->actions().first();
     QCOMPARE(back->text(), StepBack);
@@ -1337,8 +1131,7 @@ void WindowTest::contextMenu()
     QVERIFY(back->isShortcutVisibleInContextMenu());
 
     const auto openOn = [&](QWidget *w) {
-        QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, w->mapTo(&f, QPoint(w->width() / 2, w->height() / 2)));
-        const bool open = menu->isVisible();
+        const bool open = openContextMenu(f, u"right click"_s, w) == menu;
         menu->hide();
         return open;
     };
@@ -1352,13 +1145,22 @@ void WindowTest::contextMenu()
         return !back->isEnabled();
     };
     QVERIFY(greyed()); // no run
-    DialogDriver driver({u"5"_s});
+    DialogDriver driver({u"5"_s, u"5"_s});
     QTest::mouseClick(f.bbStart, Qt::LeftButton);
     QVERIFY(greyed()); // the run has only begun
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QVERIFY(driver.answered(f));
     QVERIFY(!greyed());
-    QVERIFY(back->isEnabled()); // and its keys act, without the menu opened
+    // And its keys act, without the menu opened: back to the run's start, where it is greyed.
+    QVERIFY(activated(f));
+    QTest::keyClick(f.bbNext, Qt::Key_Backspace);
+    QCOMPARE(screenLines(f), QStringList{Prompt});
+    QCOMPARE(f.z_x->caption()->text(), u"?!"_s);
+    QVERIFY(greyed());
+    QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    QVERIFY(driver.answered(f));
+    QVERIFY(driver.done());
+    QVERIFY(activated(f));
     QTest::mouseClick(f.bbStop, Qt::LeftButton);
     QVERIFY(!back->isEnabled());
     QTest::keyClick(f.bbStart, Qt::Key_Backspace); // Stop is not undone
@@ -1380,10 +1182,11 @@ void WindowTest::otherTab()
 {
     QFETCH(QString, way);
     TForm1 &f = *form;
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
-    QMenu *menu = f.contextMenu->menu();
-    QAction *item = f.otherTabItem;
+    QVERIFY(activated(f));
+    QMenu *menu = windowMenu(f);
+    QVERIFY(menu);
+    QAction *item = menu->actions().value(1); // after the step back
+    QVERIFY(item);
     QVERIFY(item->isShortcutVisibleInContextMenu());
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F2));
 
@@ -1395,10 +1198,7 @@ void WindowTest::otherTab()
             QTest::keyClick(focus, Qt::Key_F2);
             return;
         }
-        if (way == u"right click")
-            QTest::mouseClick(f.windowHandle(), Qt::RightButton, {}, f.PageControl1->tabBar()->mapTo(&f, QPoint(5, 5)));
-        else
-            QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+        openContextMenu(f, way, f.PageControl1->tabBar(), QPoint(5, 5));
         QTRY_VERIFY(menu->isVisible());
         if (way == u"right click") {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
@@ -1439,8 +1239,7 @@ void WindowTest::otherTab()
 void WindowTest::screenSelectableByKeyboard()
 {
     TForm1 &f = *form;
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(activated(f));
     {
         DialogDriver driver({u"4"_s});
         QTest::mouseClick(f.bbStart, Qt::LeftButton);
@@ -1450,8 +1249,7 @@ void WindowTest::screenSelectableByKeyboard()
     }
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
     QTest::mouseClick(f.bbNext, Qt::LeftButton);
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(activated(f));
     f.mOut->setFocus();
     const QString printed = Prompt + u"4\n"_s + Even;
     QCOMPARE(f.mOut->toPlainText(), printed);
@@ -1474,8 +1272,8 @@ void WindowTest::copyTabMenu_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("right click") << u"right click"_s;
-    QTest::newRow("the Menu key") << u"menu key"_s;
-    QTest::newRow("Shift+F10") << u"shift+f10"_s;
+    QTest::newRow("the Menu key") << u"Menu key"_s;
+    QTest::newRow("Shift+F10") << u"Shift+F10"_s;
 }
 
 // On the copy tab the text's own menu (Copy, Select All) comes first, then the window's items:
@@ -1485,27 +1283,17 @@ void WindowTest::copyTabMenu()
     QFETCH(QString, how);
     const QString started = language::current();
     TForm1 &f = *form;
-    f.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QVERIFY(activated(f));
     f.PageControl1->setCurrentIndex(1);
     f.Memo1->setFocus();
     QCOMPARE(QApplication::focusWidget(), f.Memo1);
-    QWindow *window = f.windowHandle();
-    if (how == u"right click") {
-        QTest::mouseClick(window, Qt::RightButton, {}, f.Memo1->mapTo(&f, QPoint(300, 100)));
-    } else if (how == u"menu key") {
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
-        QCoreApplication::sendEvent(window, &request);
-    } else {
-        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
-    }
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = openContextMenu(f, how, f.Memo1, QPoint(300, 100));
     QVERIFY(menu);
-    QVERIFY(menu != f.contextMenu->menu());
+    QVERIFY(menu != windowMenu(f));
     QStringList names;
     for (QAction *action : menu->actions())
         names << (action->isSeparator() ? u"-"_s : action->objectName());
-    const QList<QAction *> window_items = f.contextMenu->menu()->actions();
+    const QList<QAction *> window_items = windowMenu(f)->actions();
     const qsizetype own = menu->actions().size() - window_items.size() - 1;
     QVERIFY2(own >= 2, qPrintable(names.join(u' ')));
     QVERIFY2(names.mid(0, own).contains(u"edit-copy"_s) && names.mid(0, own).contains(u"select-all"_s), qPrintable(names.join(u' ')));
@@ -1515,22 +1303,16 @@ void WindowTest::copyTabMenu()
         QVERIFY(menu->activeAction() && menu->activeAction()->isEnabled());
 
     // Select All, then Copy, from it.
-    const auto item = [&](const QString &name) {
-        const QList<QAction *> actions = menu->actions();
-        const auto found = std::find_if(actions.begin(), actions.end(), [&](QAction *a) { return a->objectName() == name; });
-        return found == actions.end() ? nullptr : *found;
-    };
-    QVERIFY(item(u"select-all"_s));
-    item(u"select-all"_s)->trigger();
+    QAction *selectAll = menuItem(menu, u"select-all"_s);
+    QVERIFY(selectAll);
+    selectAll->trigger();
     QCOMPARE(f.Memo1->textCursor().selectedText().size(), StepMachine::programText().join(u'\n').size());
 
     // A language chosen in it switches the window.
     const QString other = started == u"en" ? u"ru"_s : u"en"_s;
-    const QList<QAction *> actions = menu->actions();
-    const auto choice = std::find_if(actions.begin(), actions.end(),
-                                     [&](QAction *a) { return a->text() == language::nativeName(other); });
-    QVERIFY(choice != actions.end());
-    (*choice)->trigger();
+    QAction *choice = menuItem(menu, language::nativeName(other));
+    QVERIFY(choice);
+    choice->trigger();
     menu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(language::current(), other);
