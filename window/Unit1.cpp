@@ -77,7 +77,7 @@ TForm1::TForm1(QWidget *parent)
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
-    PageControl1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    PageControl1->setGeometry(rectOf(layout::PageControl1));
     // Named after the first tab's caption as the window was designed, whatever the language.
     TabSheet1 = PageControl1->addPage({}, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage({}, u"TabSheet2"_s);
@@ -175,24 +175,24 @@ void TForm1::createDemonstrationTab()
 {
     QWidget *page = TabSheet1;
 
-    Panel7 = newPanel(page, u"Panel7"_s, {0, 0, layout::PageWidth, 27});
-    Label4 = newLabel(Panel7, u"Label4"_s, {}, {1, 1, 896, 25});
+    Panel7 = newPanel(page, u"Panel7"_s, rectOf(layout::Panel7));
+    Label4 = newLabel(Panel7, u"Label4"_s, {}, rectOf(layout::Label4));
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel8 = newPanel(page, u"Panel8"_s, {0, 27, 481, 444});
-    NPanel = newPanel(Panel8, u"NPanel"_s, {1, 1, 30, 442}, Panel::Bevel::None);
-    Panel1 = newPanel(Panel8, u"Panel1"_s, {31, 1, 15, 442}, Panel::Bevel::None);
-    CodePanel = newPanel(Panel8, u"CodePanel"_s, {46, 1, 434, 442}, Panel::Bevel::None);
+    Panel8 = newPanel(page, u"Panel8"_s, rectOf(layout::Panel8));
+    NPanel = newPanel(Panel8, u"NPanel"_s, rectOf(layout::NPanel), Panel::Bevel::None);
+    Panel1 = newPanel(Panel8, u"Panel1"_s, rectOf(layout::Panel1), Panel::Bevel::None);
+    CodePanel = newPanel(Panel8, u"CodePanel"_s, rectOf(layout::CodePanel), Panel::Bevel::None);
     for (Panel *p : {NPanel, Panel1, CodePanel})
         setBackground(p, clWhite);
 
     Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
-    Label3 = newLabel(Panel2, u"Label3"_s, {}, {4, 2, 411, 23});
-    Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
+    Label3 = newLabel(Panel2, u"Label3"_s, {}, rectOf(layout::Label3));
+    Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, rectOf(layout::Label2));
     Label2->setFont(pixelFont(InterfaceFace, 24, true));
     alignBaseline(Label2);
 
-    z_x = newPanel(Panel2, u"z_x"_s, {142, 71, 134, 81});
+    z_x = newPanel(Panel2, u"z_x"_s, rectOf(layout::z_x));
     z_x->setBorder(1, true);
     z_x->setFont(pixelFont(InterfaceFace, 40, true));
     setColor(z_x, QPalette::WindowText, clMaroon);
@@ -201,7 +201,7 @@ void TForm1::createDemonstrationTab()
     z_x->setCaption(NoValueShown);
 
     Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
-    Label8 = newLabel(Panel5, u"Label8"_s, {}, {3, 1, 411, 23});
+    Label8 = newLabel(Panel5, u"Label8"_s, {}, rectOf(layout::Label8));
     for (QLabel *heading : {Label3, Label8}) {
         heading->setFont(pixelFont(InterfaceFace, 19));
         setColor(heading, QPalette::WindowText, clSilver);
@@ -248,7 +248,7 @@ QPushButton *TForm1::createButton(const QString &name, const QString &caption, c
     auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
     button->setObjectName(name);
     button->setGeometry(rectOf(place));
-    button->setIconSize(QSize(24, 24));
+    button->setIconSize(QSize(layout::ButtonPicture, layout::ButtonPicture));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -258,7 +258,7 @@ void TForm1::createCopyTab()
 {
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(u"Memo1"_s);
-    Memo1->setGeometry(0, 0, layout::PageWidth, layout::PageHeight);
+    Memo1->setGeometry(rectOf(layout::Memo1));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);

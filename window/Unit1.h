@@ -76,8 +76,8 @@ public:
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
 
-    // Listing rows are as high as Windows makes a 24-pixel Tahoma line.
-    static constexpr int CodeRowHeight = 29;
+    // The listing's rows, as high as layout.h says.
+    static constexpr int CodeRowHeight = layout::CodeRowHeight;
 
 protected:
     void changeEvent(QEvent *event) override;

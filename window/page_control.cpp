@@ -58,11 +58,18 @@ QRect PageControl::pageRect() const
     return QRect(PageLeft, PageTop, width() - PageLeft - PageMargin, height() - PageTop - PageMargin);
 }
 
+QRect PageControl::frameRect() const
+{
+    using layout::PageFrame;
+    return pageRect().adjusted(-PageFrame, -PageFrame, PageFrame, PageFrame);
+}
+
 void PageControl::resizeEvent(QResizeEvent *)
 {
     pages->setGeometry(pageRect());
+    // The tab row as wide as the frame, its foot on the frame.
     const int h = tabs->sizeHint().height();
-    tabs->setGeometry(2, layout::PageTop + 1 - h, width() - 4, h);
+    tabs->setGeometry(frameRect().left(), layout::TabRowFoot - h, frameRect().width(), h);
 }
 
 void PageControl::paintEvent(QPaintEvent *)
@@ -70,7 +77,7 @@ void PageControl::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    frame.rect = pageRect().adjusted(-2, -2, 2, 2);
+    frame.rect = frameRect();
     frame.shape = QTabBar::RoundedNorth;
     frame.tabBarSize = tabs->sizeHint();
     frame.tabBarRect = tabs->geometry();

@@ -27,6 +27,7 @@ protected:
 
 private:
     QRect pageRect() const;
+    QRect frameRect() const; // the tabs' frame around the page
 
     QTabBar *tabs;
     QStackedWidget *pages;
