@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "announcer.h"
+#include "bar.h"
 #include "context_menu.h"
 #include "layout.h"
 #include "listing.h"
@@ -110,8 +111,8 @@ TForm1::TForm1(QWidget *parent)
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
-    std::array bar = buttons();
-    std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
+    std::array<QPushButton *, std::size(Bar)> bar;
+    std::ranges::transform(Bar, bar.begin(), [this](const BarButton &row) { return this->*row.field; });
     QWidget *previous = mOut;
     for (QWidget *button : bar)
         setTabOrder(std::exchange(previous, button), button);
@@ -228,26 +229,20 @@ void TForm1::createDemonstrationTab()
     screenLines = std::make_unique<Screen>(mOut);
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
-    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
-    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, layout::bbNext);
-    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, layout::bbStop);
-    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, layout::bbAuto);
-    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, layout::bbPauseAuto);
-    connect(bbStart, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStartClick, bbStart); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbNextClick, bbNext); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStopClick, bbStop); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbAutoClick, bbAuto); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbPauseAutoClick, bbPauseAuto); });
+    for (const BarButton &row : Bar) {
+        QPushButton *button = this->*row.field = createButton(row);
+        connect(button, &QPushButton::clicked, this, [this, handler = row.handler, button] { handle(handler, button); });
+    }
 
     Label9 = newLabel(Panel6, u"Label9"_s, {}, rectOf(layout::Label9)); // its text and width: retranslate()
 }
 
-QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
-                                  const layout::Place &place)
+QPushButton *TForm1::createButton(const BarButton &row)
 {
-    auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
-    button->setObjectName(name);
-    button->setGeometry(rectOf(place));
+    const QString picture = u":/pictures/"_s + QLatin1StringView(row.picture) + u".bmp"_s;
+    auto *button = new QPushButton(keyedIcon(picture), QLatin1StringView(row.caption), Panel6);
+    button->setObjectName(QLatin1StringView(row.name));
+    button->setGeometry(rectOf(row.place));
     button->setIconSize(QSize(layout::ButtonPicture, layout::ButtonPicture));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -415,7 +410,10 @@ void TForm1::setTimerEnabled(bool enabled)
 
 std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttons() const
 {
-    return {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
+    std::array<QPushButton *, ButtonCount> inOrder{};
+    for (const BarButton &row : Bar)
+        inOrder[int(row.button)] = this->*row.field;
+    return inOrder;
 }
 
 void TForm1::setButtonEnabled(Button button, bool enabled)

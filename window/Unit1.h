@@ -24,6 +24,7 @@
 #include <memory>
 
 class Announcer;
+struct BarButton;
 class ContextMenu;
 class PageControl;
 class Panel;
@@ -73,6 +74,9 @@ public:
     QAction *stepBackItem;
     QAction *otherTabItem; // F2: the copy tab, or back to the demonstration
 
+    // The five buttons in the order of the engine's Button, wherever they stand (bar.h).
+    std::array<QPushButton *, ButtonCount> buttons() const;
+
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
 
@@ -110,9 +114,7 @@ private:
     // Every text of the window in the language chosen, the screen's printed lines included.
     void retranslate();
     void createCopyTab();
-    QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
-                              const layout::Place &place);
-    std::array<QPushButton *, ButtonCount> buttons() const; // in the order of Button
+    QPushButton *createButton(const BarButton &row);
     Panel *widgetOf(Control control) const; // the memory cell of the variable
     void setLineColor(int n, TColor color);  // the text of line n (from 1)
 
