@@ -1,10 +1,12 @@
 #include "Unit1.h"
 
+#include "actions.h"
 #include "announcer.h"
 #include "bar.h"
 #include "context_menu.h"
 #include "layout.h"
 #include "listing.h"
+#include "menu_requests.h"
 #include "look.h"
 #include "page_control.h"
 #include "panel.h"
@@ -98,15 +100,12 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
-    // Beyond the designed window, by keys anywhere in the demonstration tab and by the menu.
+    // Beyond the designed window: the keys and the menu (actions.h), their captions in
+    // retranslate() and as the tab shown changes.
     contextMenu = new ContextMenu(this);
-    stepBackItem = contextMenu->addItem( // its caption: retranslate()
-        {}, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
-        [this] { return canStepBack(); });
-    // The other tab, by a key that works alike everywhere, in a browser too (which keeps
-    // Ctrl+Tab and Ctrl+Page Down for its own tabs); its caption: captionOtherTabItem().
-    otherTabItem = contextMenu->addItem({}, {Qt::Key_F2}, this, [this] { showOtherTab(); });
-    connect(PageControl1->tabBar(), &QTabBar::currentChanged, this, [this] { captionOtherTabItem(); });
+    windowActions = makeActions(*this);
+    connect(PageControl1->tabBar(), &QTabBar::currentChanged, this,
+            [this](int page) { captionActions(windowActions, page); });
     contextMenu->addLanguages();
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
@@ -154,8 +153,7 @@ void TForm1::retranslate()
     Label8->setText(tr("Экран:"));
     z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
     mOut->setAccessibleName(tr("Экран"));
-    stepBackItem->setText(tr("Шаг назад"));
-    captionOtherTabItem();
+    captionActions(windowActions, PageControl1->currentIndex());
 
     Label9->setText(tr("Пошаговое исполнение программы"));
     // Anchored right and bottom: where the text is wider than designed (Windows' font engines
@@ -450,10 +448,19 @@ void TForm1::showOtherTab()
     (toCopy ? Memo1 : mOut)->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TForm1::captionOtherTabItem()
+void TForm1::nextPage()
 {
-    otherTabItem->setText(PageControl1->currentIndex() == 0 ? tr("Текст программы для копирования")
-                                                            : tr("Вернуться к демонстрации"));
+    PageControl1->turn(1);
+}
+
+void TForm1::previousPage()
+{
+    PageControl1->turn(-1);
+}
+
+void TForm1::openMenu()
+{
+    requestMenuByKeyboard(this);
 }
 
 void TForm1::settle()

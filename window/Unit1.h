@@ -71,8 +71,16 @@ public:
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
     ContextMenu *contextMenu; // what goes beyond the designed window: a step back, the other tab, the language
+    QList<QAction *> windowActions; // the window's keys and menu items, one for each row of actions.h
     QAction *stepBackItem;
     QAction *otherTabItem; // F2: the copy tab, or back to the demonstration
+
+    // What the window's actions do (actions.h).
+    void goBack(); // Backspace, Ctrl+Z and the context menu
+    void showOtherTab(); // F2 and the context menu
+    void nextPage();
+    void previousPage();
+    void openMenu(); // the context menu of the control that has the focus, asked for by key
 
     // The five buttons in the order of the engine's Button, wherever they stand (bar.h).
     std::array<QPushButton *, ButtonCount> buttons() const;
@@ -131,9 +139,6 @@ private:
         if (!replayingEarlierStep())
             feedback->tell(text);
     }
-    void goBack(); // Backspace, Ctrl+Z and the context menu
-    void showOtherTab(); // F2 and the context menu
-    void captionOtherTabItem();
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none

@@ -2,8 +2,6 @@
 
 #include "layout.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -18,19 +16,6 @@ PageControl::PageControl(QWidget *parent)
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
-
-    const auto step = [this](int delta) {
-        if (tabs->count() > 0)
-            tabs->setCurrentIndex((tabs->currentIndex() + delta + tabs->count()) % tabs->count());
-    };
-    for (const auto &[keys, delta] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [step, d = delta] { step(d); });
-    }
 }
 
 QWidget *PageControl::addPage(const QString &caption, const QString &objectName)
@@ -45,6 +30,12 @@ QWidget *PageControl::addPage(const QString &caption, const QString &objectName)
 void PageControl::setCurrentIndex(int index)
 {
     tabs->setCurrentIndex(index);
+}
+
+void PageControl::turn(int delta)
+{
+    if (tabs->count() > 0)
+        tabs->setCurrentIndex((tabs->currentIndex() + delta + tabs->count()) % tabs->count());
 }
 
 int PageControl::currentIndex() const

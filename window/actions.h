@@ -1,0 +1,68 @@
+#pragma once
+// The window's keys and the items of its context menu, as one set of actions: a row each, with
+// the keys that do it and where they act, its caption where the menu shows it, whether a
+// browser keeps its keys for itself, what it does (a handler of TForm1) and whether it can act
+// now. TForm1 makes a QAction of each row as it is built (makeActions); the context menu shows
+// the rows that have a caption, in this order, greyed while they cannot act, and then its
+// languages (language_menu.h).
+// Not here: the keys Qt's own controls have (Tab, Space on a button, Ctrl+A and Ctrl+C in the
+// texts, Enter and Escape in the dialog) and the Menu key, which the platform itself turns into
+// a request for the context menu.
+
+#include "Unit1.h"
+
+#include <QKeyCombination>
+#include <QList>
+
+#include <array>
+
+class QAction;
+
+struct WindowAction
+{
+    // The widget its keys act within: the whole window, or the demonstration's page.
+    enum class Scope { Window, DemonstrationTab };
+
+    const char *name; // the QAction's objectName
+    // Its keys, the first one shown beside its caption; Qt::Key_unknown for none.
+    std::array<QKeyCombination, 2> keys;
+    Qt::ShortcutContext context;
+    Scope scope;
+    // In the menu, in the catalogues' context TForm1: while the first page shows and while the
+    // second one does (none: the first). None at all: the row is a key, not in the menu.
+    std::array<const char *, 2> captions;
+    // In a browser these keys are the browser's own (its tabs, full screen, zoom) and never
+    // come to the window there: the row's job needs another way in as well (F2, the menu).
+    bool keptByBrowser;
+    void (TForm1::*act)();
+    bool (TForm1::*canAct)() const; // none: it can always act
+    QAction *TForm1::*item;         // the field that holds its QAction, if the window has one
+};
+
+inline constexpr WindowAction WindowActions[] = {
+    // A step back, by keys anywhere in the demonstration's page and by the menu.
+    {"stepBack", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, Qt::WidgetWithChildrenShortcut,
+     WindowAction::Scope::DemonstrationTab, {QT_TRANSLATE_NOOP("TForm1", "Шаг назад")}, false, &TForm1::goBack,
+     &TForm1::canStepBack, &TForm1::stepBackItem},
+    // The other tab, by a key that works alike everywhere, in a browser too; its caption names
+    // the tab it goes to.
+    {"otherTab", {Qt::Key_F2}, Qt::WidgetWithChildrenShortcut, WindowAction::Scope::Window,
+     {QT_TRANSLATE_NOOP("TForm1", "Текст программы для копирования"), QT_TRANSLATE_NOOP("TForm1", "Вернуться к демонстрации")},
+     false, &TForm1::showOtherTab, nullptr, &TForm1::otherTabItem},
+    // The tabs' own keys, round.
+    {"nextPage", {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, Qt::WindowShortcut, WindowAction::Scope::Window,
+     {}, true, &TForm1::nextPage, nullptr, nullptr},
+    {"previousPage", {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp}, Qt::WindowShortcut,
+     WindowAction::Scope::Window, {}, true, &TForm1::previousPage, nullptr, nullptr},
+    // The context menu for the control that has the focus, as the Menu key opens it: every
+    // platform's key for it, where only Windows makes it one.
+    {"openMenu", {Qt::SHIFT | Qt::Key_F10}, Qt::WindowShortcut, WindowAction::Scope::Window, {}, false,
+     &TForm1::openMenu, nullptr, nullptr},
+};
+
+// A QAction of each row, in the order of the rows, its keys acting within the row's scope; the
+// rows with a caption go into the window's context menu.
+QList<QAction *> makeActions(TForm1 &form);
+
+// Each action's caption in the language chosen, for the page shown (0 the first).
+void captionActions(const QList<QAction *> &actions, int page);
