@@ -3,34 +3,30 @@
 #include "actions.h"
 #include "announcer.h"
 #include "bar.h"
+#include "centring.h"
 #include "context_menu.h"
+#include "font_stand_in.h"
+#include "input_dialog.h"
 #include "layout.h"
 #include "listing.h"
-#include "menu_requests.h"
 #include "look.h"
+#include "menu_requests.h"
 #include "page_control.h"
 #include "panel.h"
 #include "platform/faces.h"
-#include "platform/input_query.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
+#include "spoken.h"
 #ifdef Q_OS_WASM
 #include "platform/web_page.h"
 #endif
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -39,11 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QRect rectOf(const layout::Place &p)
-{
-    return QRect(p.left, p.top, p.width, p.height);
-}
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
@@ -84,15 +75,11 @@ TForm1::TForm1(QWidget *parent)
     // Named after the first tab's caption as the window was designed, whatever the language.
     TabSheet1 = PageControl1->addPage({}, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage({}, u"TabSheet2"_s);
-    // An editor's constructor lays out an empty document of its own in the application's
-    // font before the editor takes its face, so the toolkit would load the default face for
-    // nothing the window shows (the input dialog loads it when it comes). While the tabs are
-    // built, the window's own face stands in.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(font());
-    createDemonstrationTab();
-    createCopyTab();
-    QApplication::setFont(applicationFont);
+    {
+        const FontStandIn face(font()); // the window's face for the application's, meanwhile
+        createDemonstrationTab();
+        createCopyTab();
+    }
     PageControl1->setCurrentIndex(0);
 
     Timer1 = new Timer(this);
@@ -100,6 +87,9 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
+    inputDialog = std::make_unique<InputDialog>(this, [this](DialogResult reply, const QString &text) {
+        answered(reply, text);
+    });
     // Beyond the designed window: the keys and the menu (actions.h), their captions in
     // retranslate() and as the tab shown changes.
     contextMenu = new ContextMenu(this);
@@ -117,15 +107,8 @@ TForm1::TForm1(QWidget *parent)
         setTabOrder(std::exchange(previous, button), button);
     mOut->setFocus();
 
-    // The frame, title bar and borders included, stands centred on the screen's free area.
-    // The platform knows the frame's size once the native window exists (Windows does; an X
-    // window manager tells it only once the window is shown, so there the client is centred).
-    create();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect().marginsAdded(windowHandle()->frameMargins());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft()); // a window's position is its frame's
-    }
+    create(); // the native window: the platform knows its frame now
+    centreOnScreen(this);
 
     FormCreate(this);
     retranslate();
@@ -134,40 +117,6 @@ TForm1::TForm1(QWidget *parent)
     web_page::follow(this, mOut);
     web_page::mirror({bar.begin(), bar.end()}, mOut);
 #endif
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void TForm1::retranslate()
-{
-    setWindowTitle(tr("Условный оператор. Четное ли число?"));
-    PageControl1->tabBar()->setTabText(0, tr("Демонстрация"));
-    PageControl1->tabBar()->setTabText(1, tr("Скопировать текст программы"));
-    Label4->setText(tr("Задание: определить является ли число четным."));
-    Label3->setText(tr("Память:"));
-    Label8->setText(tr("Экран:"));
-    z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
-    mOut->setAccessibleName(tr("Экран"));
-    captionActions(windowActions, PageControl1->currentIndex());
-
-    Label9->setText(tr("Пошаговое исполнение программы"));
-    // Anchored right and bottom: where the text is wider than designed (Windows' font engines
-    // make Tahoma 11 wider than Linux does; another language's words), it grows to the left.
-    const QRect credit = rectOf(layout::Label9);
-    const int needed = Label9->sizeHint().width();
-    Label9->setGeometry(needed > credit.width() ? credit.adjusted(credit.width() - needed, 0, 0, 0) : credit);
-
-    // The program's text in the copy tab and the listing, its string literals translated.
-    const QStringList lines = StepMachine::programText();
-    if (const QString text = lines.join(u'\n'); Memo1->toPlainText() != text)
-        Memo1->setPlainText(text);
-    retranslateListing(ACodeString, NPanel, lines, highlighted);
-    screenLines->retranslate();
 }
 
 void TForm1::createDemonstrationTab()
@@ -284,7 +233,7 @@ void TForm1::HighlightLine(int n)
     if (!replayingEarlierStep())
         describeRows(ACodeString, highlighted);
     if (highlighted)
-        tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
+        tell(spoken::linePerformed(n, ACodeString[n - 1]->text().trimmed()));
 }
 
 Panel *TForm1::widgetOf(Control control) const
@@ -297,13 +246,13 @@ void TForm1::SetControlText(Control control, const QString &value)
 {
     widgetOf(control)->setCaption(value);
     MarkCell(control, CellMark::Written);
-    tell(tr("Записано x = %1").arg(value));
+    tell(spoken::written(value));
 }
 
 void TForm1::MarkRead(Control control)
 {
     MarkCell(control, CellMark::Read);
-    tell(tr("Читается x = %1").arg(x_x));
+    tell(spoken::read(x_x));
 }
 
 void TForm1::MarkIdle(Control control)
@@ -333,7 +282,7 @@ void TForm1::conditionTested(bool holds)
         setLineColor(n, clGreen);
     for (int n : ElseBranch)
         setLineColor(n, clMaroon);
-    tell(holds ? tr("Условие истинно, будет выполнена ветвь then") : tr("Условие ложно, будет выполнена ветвь else"));
+    tell(spoken::conditionTested(holds));
 }
 
 void TForm1::conditionCleared()
@@ -349,31 +298,22 @@ void TForm1::screenClear()
 
 void TForm1::screenPrint(const char *text)
 {
-    tell(tr("Экран: %1").arg(screenLines->print(text)));
+    tell(spoken::onScreen(screenLines->print(text)));
 }
 
 void TForm1::screenTyped(const QString &text)
 {
     screenLines->type(text);
-    tell(tr("Экран: %1").arg(text));
+    tell(spoken::onScreen(text));
 }
 
 void TForm1::inputQuery(const char *caption, const char *prompt, const QString &value)
 {
-    if (closing)
-        return; // the program is ending: step 1 stays unanswered
-    // The step's highlight shows now, not only once the dialog has been built and shown.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    dialog = InputQuery(this, translated(caption), translated(prompt), value, [this](bool ok, const QString &text) {
-        answered(ok ? DialogResult::Ok : DialogResult::Cancel, text);
-    });
+    inputDialog->ask(translated(caption), translated(prompt), value);
 }
 
 void TForm1::answered(DialogResult reply, const QString &text)
 {
-    // Closing, the dialog is closed as well, and no answer of it is taken.
-    if (closing)
-        return;
     inputAnswered(reply, text);
     if (!isAsking())
         settle();
@@ -381,18 +321,14 @@ void TForm1::answered(DialogResult reply, const QString &text)
 
 TForm1::~TForm1()
 {
-    // The dialog, if one asks, goes first, while the window is whole.
-    closing = true;
-    delete dialog.data();
+    inputDialog.reset(); // the dialog, if one asks, goes first, while the window is whole
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing ends the program at any moment, a dialog that is still asking with it.
-    closing = true;
     Timer1->setEnabled(false);
-    if (dialog)
-        dialog->close();
+    inputDialog->close();
     event->accept();
 }
 
@@ -435,7 +371,7 @@ void TForm1::goBack()
 {
     if (!canStepBack())
         return;
-    tell(tr("Шаг назад")); // then the step now shown as the last one performed, as it was told
+    tell(spoken::steppedBack()); // then the step now shown as the last one performed, as it was told
     handle(&StepMachine::stepBack, nullptr);
 }
 
@@ -465,8 +401,8 @@ void TForm1::openMenu()
 
 void TForm1::settle()
 {
-    if (closing)
-        return;
+    if (inputDialog->isClosing())
+        return; // the window is closing
     contextMenu->refresh();
 #ifdef Q_OS_WASM
     web_page::refresh();

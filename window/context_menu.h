@@ -1,9 +1,9 @@
 #pragma once
 // The window's context menu: the actions that have a caption (actions.h), each with its keys,
-// then the languages (language_menu.h). It opens on a right click, the Menu key or Shift+F10
-// anywhere in the window (menu_requests.h), and shows an item greyed while it cannot act. On a
-// control that has a menu of its own (the copy tab's text: Copy, Select All), that menu comes
-// first, then the window's items (editor_menu.h).
+// then the languages (language_menu.h). It opens on a right click, the Menu key or its own key
+// (actions.h) anywhere in the window (menu_requests.h), and shows an item greyed while it
+// cannot act. On a control that has a menu of its own (the copy tab's text: Copy, Select
+// All), that menu comes first, then the window's items (editor_menu.h).
 
 #include <QList>
 #include <QObject>
