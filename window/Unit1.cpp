@@ -87,9 +87,8 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
-    inputDialog = std::make_unique<InputDialog>(this, [this](DialogResult reply, const QString &text) {
-        answered(reply, text);
-    });
+    inputDialog =
+        std::make_unique<InputDialog>(this, [this](DialogResult reply, const QString &text) { answered(reply, text); });
     // Beyond the designed window: the keys and the menu (actions.h), their captions in
     // retranslate() and as the tab shown changes.
     contextMenu = new ContextMenu(this);
@@ -178,7 +177,8 @@ void TForm1::createDemonstrationTab()
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
     for (const BarButton &row : Bar) {
         QPushButton *button = this->*row.field = createButton(row);
-        connect(button, &QPushButton::clicked, this, [this, handler = row.handler, button] { handle(handler, button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = row.handler, button] { handle(handler, button); });
     }
 
     Label9 = newLabel(Panel6, u"Label9"_s, {}, rectOf(layout::Label9)); // its text and width: retranslate()

@@ -121,7 +121,8 @@ private:
     void FormCreate(QObject *Sender);
 
     void createDemonstrationTab();
-    // Every text of the window in the language chosen, the screen's printed lines included.
+    // Every text of the window in the language chosen, the screen's printed lines included
+    // (retranslate.cpp).
     void retranslate();
     void createCopyTab();
     QPushButton *createButton(const BarButton &row);

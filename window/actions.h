@@ -26,38 +26,50 @@ struct WindowAction
     const char *name; // the QAction's objectName
     // Its keys, the first one shown beside its caption; Qt::Key_unknown for none.
     std::array<QKeyCombination, 2> keys;
-    Qt::ShortcutContext context;
-    Scope scope;
+    Qt::ShortcutContext context = Qt::WindowShortcut;
+    Scope scope = Scope::Window;
     // In the menu, in the catalogues' context TForm1: while the first page shows and while the
     // second one does (none: the first). None at all: the row is a key, not in the menu.
-    std::array<const char *, 2> captions;
+    std::array<const char *, 2> captions = {};
     // In a browser these keys are the browser's own (its tabs, full screen, zoom) and never
     // come to the window there: the row's job needs another way in as well (F2, the menu).
-    bool keptByBrowser;
-    void (TForm1::*act)();
-    bool (TForm1::*canAct)() const; // none: it can always act
-    QAction *TForm1::*item;         // the field that holds its QAction, if the window has one
+    bool keptByBrowser = false;
+    void (TForm1::*act)() = nullptr;
+    bool (TForm1::*canAct)() const = nullptr; // none: it can always act
+    QAction *TForm1::*item = nullptr;         // the field that holds its QAction, if the window has one
 };
 
 inline constexpr WindowAction WindowActions[] = {
     // A step back, by keys anywhere in the demonstration's page and by the menu.
-    {"stepBack", {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, Qt::WidgetWithChildrenShortcut,
-     WindowAction::Scope::DemonstrationTab, {QT_TRANSLATE_NOOP("TForm1", "Шаг назад")}, false, &TForm1::goBack,
-     &TForm1::canStepBack, &TForm1::stepBackItem},
+    {.name = "stepBack",
+     .keys = {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z},
+     .context = Qt::WidgetWithChildrenShortcut,
+     .scope = WindowAction::Scope::DemonstrationTab,
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Шаг назад")},
+     .act = &TForm1::goBack,
+     .canAct = &TForm1::canStepBack,
+     .item = &TForm1::stepBackItem},
     // The other tab, by a key that works alike everywhere, in a browser too; its caption names
     // the tab it goes to.
-    {"otherTab", {Qt::Key_F2}, Qt::WidgetWithChildrenShortcut, WindowAction::Scope::Window,
-     {QT_TRANSLATE_NOOP("TForm1", "Текст программы для копирования"), QT_TRANSLATE_NOOP("TForm1", "Вернуться к демонстрации")},
-     false, &TForm1::showOtherTab, nullptr, &TForm1::otherTabItem},
+    {.name = "otherTab",
+     .keys = {Qt::Key_F2},
+     .context = Qt::WidgetWithChildrenShortcut,
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Текст программы для копирования"),
+                  QT_TRANSLATE_NOOP("TForm1", "Вернуться к демонстрации")},
+     .act = &TForm1::showOtherTab,
+     .item = &TForm1::otherTabItem},
     // The tabs' own keys, round.
-    {"nextPage", {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown}, Qt::WindowShortcut, WindowAction::Scope::Window,
-     {}, true, &TForm1::nextPage, nullptr, nullptr},
-    {"previousPage", {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp}, Qt::WindowShortcut,
-     WindowAction::Scope::Window, {}, true, &TForm1::previousPage, nullptr, nullptr},
+    {.name = "nextPage",
+     .keys = {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown},
+     .keptByBrowser = true,
+     .act = &TForm1::nextPage},
+    {.name = "previousPage",
+     .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
+     .keptByBrowser = true,
+     .act = &TForm1::previousPage},
     // The context menu for the control that has the focus, as the Menu key opens it: every
     // platform's key for it, where only Windows makes it one.
-    {"openMenu", {Qt::SHIFT | Qt::Key_F10}, Qt::WindowShortcut, WindowAction::Scope::Window, {}, false,
-     &TForm1::openMenu, nullptr, nullptr},
+    {.name = "openMenu", .keys = {Qt::SHIFT | Qt::Key_F10}, .act = &TForm1::openMenu},
 };
 
 // A QAction of each row, in the order of the rows, its keys acting within the row's scope; the

@@ -15,7 +15,7 @@ class QPushButton;
 struct BarButton
 {
     QPushButton *TForm1::*field;
-    const char *name;    // its objectName, as the field is named
+    const char *name; // its objectName, as the field is named
     const char *caption;
     const char *picture; // resources/<picture>.bmp, and <picture>@2x.bmp
     layout::Place place; // in the bar, Panel6
@@ -24,7 +24,8 @@ struct BarButton
 };
 
 inline constexpr BarButton Bar[] = {
-    {&TForm1::bbStart, "bbStart", "Start", "start", layout::bbStart, StepMachine::Button::bbStart, &StepMachine::bbStartClick},
+    {&TForm1::bbStart, "bbStart", "Start", "start", layout::bbStart, StepMachine::Button::bbStart,
+     &StepMachine::bbStartClick},
     {&TForm1::bbNext, "bbNext", "Next", "next", layout::bbNext, StepMachine::Button::bbNext, &StepMachine::bbNextClick},
     {&TForm1::bbStop, "bbStop", "Stop", "stop", layout::bbStop, StepMachine::Button::bbStop, &StepMachine::bbStopClick},
     {&TForm1::bbAuto, "bbAuto", "Auto", "auto", layout::bbAuto, StepMachine::Button::bbAuto, &StepMachine::bbAutoClick},

@@ -11,9 +11,9 @@
 ContextMenu::ContextMenu(QWidget *window) : QObject(window), items(new QMenu(window))
 {
     items->setObjectName(QStringLiteral("contextMenu"));
-    requests = new MenuRequests(window, items, [this](QMenu *menu, const QPoint &globalPos, bool byKeyboard) {
-        open(menu, globalPos, byKeyboard);
-    }, this);
+    requests = new MenuRequests(
+        window, items,
+        [this](QMenu *menu, const QPoint &globalPos, bool byKeyboard) { open(menu, globalPos, byKeyboard); }, this);
     tellFocusBackAfter(items, window);
 }
 
