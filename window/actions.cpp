@@ -38,7 +38,8 @@ void captionActions(const QList<QAction *> &actions, int page)
 {
     for (qsizetype i = 0; i < actions.size() && i < qsizetype(std::size(WindowActions)); ++i) {
         const auto &captions = WindowActions[i].captions;
-        if (const char *caption = captions[page] ? captions[page] : captions[0])
+        const char *caption = page == 1 && captions[1] ? captions[1] : captions[0];
+        if (caption)
             actions[i]->setText(QCoreApplication::translate("TForm1", caption));
     }
 }

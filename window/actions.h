@@ -72,6 +72,23 @@ inline constexpr WindowAction WindowActions[] = {
     {.name = "openMenu", .keys = {Qt::SHIFT | Qt::Key_F10}, .act = &TForm1::openMenu},
 };
 
+// No key does two things: Qt would take it for neither.
+constexpr bool eachKeyOnce()
+{
+    int seen = 0;
+    std::array<int, 2 * std::size(WindowActions)> keys{};
+    for (const WindowAction &row : WindowActions)
+        for (QKeyCombination key : row.keys)
+            if (key.key() != Qt::Key_unknown) {
+                for (int i = 0; i < seen; ++i)
+                    if (keys[i] == key.toCombined())
+                        return false;
+                keys[seen++] = key.toCombined();
+            }
+    return true;
+}
+static_assert(eachKeyOnce());
+
 // A QAction of each row, in the order of the rows, its keys acting within the row's scope; the
 // rows with a caption go into the window's context menu.
 QList<QAction *> makeActions(TForm1 &form);
