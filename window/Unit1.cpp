@@ -1,33 +1,32 @@
 #include "Unit1.h"
 
+#include "actions.h"
 #include "announcer.h"
+#include "bar.h"
+#include "centring.h"
 #include "context_menu.h"
+#include "font_stand_in.h"
+#include "input_dialog.h"
 #include "layout.h"
 #include "listing.h"
 #include "look.h"
+#include "menu_requests.h"
 #include "page_control.h"
 #include "panel.h"
 #include "platform/faces.h"
-#include "platform/input_query.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
+#include "spoken.h"
 #ifdef Q_OS_WASM
 #include "platform/web_page.h"
 #endif
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -36,11 +35,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr QRect rectOf(const layout::Place &p)
-{
-    return QRect(p.left, p.top, p.width, p.height);
-}
 
 QLabel *newLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
@@ -77,19 +71,15 @@ TForm1::TForm1(QWidget *parent)
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
-    PageControl1->setGeometry(0, 0, layout::ClientWidth, layout::ClientHeight);
+    PageControl1->setGeometry(rectOf(layout::PageControl1));
     // Named after the first tab's caption as the window was designed, whatever the language.
     TabSheet1 = PageControl1->addPage({}, u"Демонстрация"_s);
     TabSheet2 = PageControl1->addPage({}, u"TabSheet2"_s);
-    // An editor's constructor lays out an empty document of its own in the application's
-    // font before the editor takes its face, so the toolkit would load the default face for
-    // nothing the window shows (the input dialog loads it when it comes). While the tabs are
-    // built, the window's own face stands in.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(font());
-    createDemonstrationTab();
-    createCopyTab();
-    QApplication::setFont(applicationFont);
+    {
+        const FontStandIn face(font()); // the window's face for the application's, meanwhile
+        createDemonstrationTab();
+        createCopyTab();
+    }
     PageControl1->setCurrentIndex(0);
 
     Timer1 = new Timer(this);
@@ -97,35 +87,27 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &Timer::timeout, this, [this] { handle(&StepMachine::Timer1Timer, Timer1); });
     announcer = new Announcer(this);
     feedback = std::make_unique<StepFeedback>(announcer);
-    // Beyond the designed window, by keys anywhere in the demonstration tab and by the menu.
+    inputDialog =
+        std::make_unique<InputDialog>(this, [this](DialogResult reply, const QString &text) { answered(reply, text); });
+    // Beyond the designed window: the keys and the menu (actions.h), their captions in
+    // retranslate() and as the tab shown changes.
     contextMenu = new ContextMenu(this);
-    stepBackItem = contextMenu->addItem( // its caption: retranslate()
-        {}, {Qt::Key_Backspace, Qt::CTRL | Qt::Key_Z}, TabSheet1, [this] { goBack(); },
-        [this] { return canStepBack(); });
-    // The other tab, by a key that works alike everywhere, in a browser too (which keeps
-    // Ctrl+Tab and Ctrl+Page Down for its own tabs); its caption: captionOtherTabItem().
-    otherTabItem = contextMenu->addItem({}, {Qt::Key_F2}, this, [this] { showOtherTab(); });
-    connect(PageControl1->tabBar(), &QTabBar::currentChanged, this, [this] { captionOtherTabItem(); });
+    windowActions = makeActions(*this);
+    connect(PageControl1->tabBar(), &QTabBar::currentChanged, this,
+            [this](int page) { captionActions(windowActions, page); });
     contextMenu->addLanguages();
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
-    std::array bar = buttons();
-    std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
+    std::array<QPushButton *, std::size(Bar)> bar;
+    std::ranges::transform(Bar, bar.begin(), [this](const BarButton &row) { return this->*row.field; });
     QWidget *previous = mOut;
     for (QWidget *button : bar)
         setTabOrder(std::exchange(previous, button), button);
     mOut->setFocus();
 
-    // The frame, title bar and borders included, stands centred on the screen's free area.
-    // The platform knows the frame's size once the native window exists (Windows does; an X
-    // window manager tells it only once the window is shown, so there the client is centred).
-    create();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect().marginsAdded(windowHandle()->frameMargins());
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft()); // a window's position is its frame's
-    }
+    create(); // the native window: the platform knows its frame now
+    centreOnScreen(this);
 
     FormCreate(this);
     retranslate();
@@ -136,63 +118,28 @@ TForm1::TForm1(QWidget *parent)
 #endif
 }
 
-void TForm1::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QWidget::changeEvent(event);
-}
-
-void TForm1::retranslate()
-{
-    setWindowTitle(tr("Условный оператор. Четное ли число?"));
-    PageControl1->tabBar()->setTabText(0, tr("Демонстрация"));
-    PageControl1->tabBar()->setTabText(1, tr("Скопировать текст программы"));
-    Label4->setText(tr("Задание: определить является ли число четным."));
-    Label3->setText(tr("Память:"));
-    Label8->setText(tr("Экран:"));
-    z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
-    mOut->setAccessibleName(tr("Экран"));
-    stepBackItem->setText(tr("Шаг назад"));
-    captionOtherTabItem();
-
-    Label9->setText(tr("Пошаговое исполнение программы"));
-    // Anchored right and bottom: where the text is wider than designed (Windows' font engines
-    // make Tahoma 11 wider than Linux does; another language's words), it grows to the left.
-    const QRect credit = rectOf(layout::Label9);
-    const int needed = Label9->sizeHint().width();
-    Label9->setGeometry(needed > credit.width() ? credit.adjusted(credit.width() - needed, 0, 0, 0) : credit);
-
-    // The program's text in the copy tab and the listing, its string literals translated.
-    const QStringList lines = StepMachine::programText();
-    if (const QString text = lines.join(u'\n'); Memo1->toPlainText() != text)
-        Memo1->setPlainText(text);
-    retranslateListing(ACodeString, NPanel, lines, highlighted);
-    screenLines->retranslate();
-}
-
 void TForm1::createDemonstrationTab()
 {
     QWidget *page = TabSheet1;
 
-    Panel7 = newPanel(page, u"Panel7"_s, {0, 0, layout::PageWidth, 27});
-    Label4 = newLabel(Panel7, u"Label4"_s, {}, {1, 1, 896, 25});
+    Panel7 = newPanel(page, u"Panel7"_s, rectOf(layout::Panel7));
+    Label4 = newLabel(Panel7, u"Label4"_s, {}, rectOf(layout::Label4));
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    Panel8 = newPanel(page, u"Panel8"_s, {0, 27, 481, 444});
-    NPanel = newPanel(Panel8, u"NPanel"_s, {1, 1, 30, 442}, Panel::Bevel::None);
-    Panel1 = newPanel(Panel8, u"Panel1"_s, {31, 1, 15, 442}, Panel::Bevel::None);
-    CodePanel = newPanel(Panel8, u"CodePanel"_s, {46, 1, 434, 442}, Panel::Bevel::None);
+    Panel8 = newPanel(page, u"Panel8"_s, rectOf(layout::Panel8));
+    NPanel = newPanel(Panel8, u"NPanel"_s, rectOf(layout::NPanel), Panel::Bevel::None);
+    Panel1 = newPanel(Panel8, u"Panel1"_s, rectOf(layout::Panel1), Panel::Bevel::None);
+    CodePanel = newPanel(Panel8, u"CodePanel"_s, rectOf(layout::CodePanel), Panel::Bevel::None);
     for (Panel *p : {NPanel, Panel1, CodePanel})
         setBackground(p, clWhite);
 
     Panel2 = newPanel(page, u"Panel2"_s, rectOf(layout::Panel2));
-    Label3 = newLabel(Panel2, u"Label3"_s, {}, {4, 2, 411, 23});
-    Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, {147, 37, 25, 29});
+    Label3 = newLabel(Panel2, u"Label3"_s, {}, rectOf(layout::Label3));
+    Label2 = newLabel(Panel2, u"Label2"_s, u"X:"_s, rectOf(layout::Label2));
     Label2->setFont(pixelFont(InterfaceFace, 24, true));
     alignBaseline(Label2);
 
-    z_x = newPanel(Panel2, u"z_x"_s, {142, 71, 134, 81});
+    z_x = newPanel(Panel2, u"z_x"_s, rectOf(layout::z_x));
     z_x->setBorder(1, true);
     z_x->setFont(pixelFont(InterfaceFace, 40, true));
     setColor(z_x, QPalette::WindowText, clMaroon);
@@ -201,7 +148,7 @@ void TForm1::createDemonstrationTab()
     z_x->setCaption(NoValueShown);
 
     Panel5 = newPanel(Panel2, u"Panel5"_s, rectOf(layout::Panel5), Panel::Bevel::None);
-    Label8 = newLabel(Panel5, u"Label8"_s, {}, {3, 1, 411, 23});
+    Label8 = newLabel(Panel5, u"Label8"_s, {}, rectOf(layout::Label8));
     for (QLabel *heading : {Label3, Label8}) {
         heading->setFont(pixelFont(InterfaceFace, 19));
         setColor(heading, QPalette::WindowText, clSilver);
@@ -228,27 +175,22 @@ void TForm1::createDemonstrationTab()
     screenLines = std::make_unique<Screen>(mOut);
 
     Panel6 = newPanel(page, u"Panel6"_s, rectOf(layout::Panel6));
-    bbStart = createButton(u"bbStart"_s, u"Start"_s, u"start"_s, layout::bbStart);
-    bbNext = createButton(u"bbNext"_s, u"Next"_s, u"next"_s, layout::bbNext);
-    bbStop = createButton(u"bbStop"_s, u"Stop"_s, u"stop"_s, layout::bbStop);
-    bbAuto = createButton(u"bbAuto"_s, u"Auto"_s, u"auto"_s, layout::bbAuto);
-    bbPauseAuto = createButton(u"bbPauseAuto"_s, u"Pause"_s, u"pause"_s, layout::bbPauseAuto);
-    connect(bbStart, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStartClick, bbStart); });
-    connect(bbNext, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbNextClick, bbNext); });
-    connect(bbStop, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbStopClick, bbStop); });
-    connect(bbAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbAutoClick, bbAuto); });
-    connect(bbPauseAuto, &QPushButton::clicked, this, [this] { handle(&StepMachine::bbPauseAutoClick, bbPauseAuto); });
+    for (const BarButton &row : Bar) {
+        QPushButton *button = this->*row.field = createButton(row);
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = row.handler, button] { handle(handler, button); });
+    }
 
     Label9 = newLabel(Panel6, u"Label9"_s, {}, rectOf(layout::Label9)); // its text and width: retranslate()
 }
 
-QPushButton *TForm1::createButton(const QString &name, const QString &caption, const QString &picture,
-                                  const layout::Place &place)
+QPushButton *TForm1::createButton(const BarButton &row)
 {
-    auto *button = new QPushButton(keyedIcon(u":/pictures/"_s + picture + u".bmp"_s), caption, Panel6);
-    button->setObjectName(name);
-    button->setGeometry(rectOf(place));
-    button->setIconSize(QSize(24, 24));
+    const QString picture = u":/pictures/"_s + QLatin1StringView(row.picture) + u".bmp"_s;
+    auto *button = new QPushButton(keyedIcon(picture), QLatin1StringView(row.caption), Panel6);
+    button->setObjectName(QLatin1StringView(row.name));
+    button->setGeometry(rectOf(row.place));
+    button->setIconSize(QSize(layout::ButtonPicture, layout::ButtonPicture));
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
     return button;
@@ -258,7 +200,7 @@ void TForm1::createCopyTab()
 {
     Memo1 = new QPlainTextEdit(TabSheet2);
     Memo1->setObjectName(u"Memo1"_s);
-    Memo1->setGeometry(0, 0, layout::PageWidth, layout::PageHeight);
+    Memo1->setGeometry(rectOf(layout::Memo1));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setFocusPolicy(Qt::StrongFocus);
@@ -291,7 +233,7 @@ void TForm1::HighlightLine(int n)
     if (!replayingEarlierStep())
         describeRows(ACodeString, highlighted);
     if (highlighted)
-        tell(tr("Строка %1: %2").arg(n).arg(ACodeString[n - 1]->text().trimmed()));
+        tell(spoken::linePerformed(n, ACodeString[n - 1]->text().trimmed()));
 }
 
 Panel *TForm1::widgetOf(Control control) const
@@ -304,13 +246,13 @@ void TForm1::SetControlText(Control control, const QString &value)
 {
     widgetOf(control)->setCaption(value);
     MarkCell(control, CellMark::Written);
-    tell(tr("Записано x = %1").arg(value));
+    tell(spoken::written(value));
 }
 
 void TForm1::MarkRead(Control control)
 {
     MarkCell(control, CellMark::Read);
-    tell(tr("Читается x = %1").arg(xValue()));
+    tell(spoken::read(xValue()));
 }
 
 void TForm1::MarkIdle(Control control)
@@ -340,7 +282,7 @@ void TForm1::conditionTested(bool holds)
         setLineColor(n, clGreen);
     for (int n : ElseBranch)
         setLineColor(n, clMaroon);
-    tell(holds ? tr("Условие истинно, будет выполнена ветвь then") : tr("Условие ложно, будет выполнена ветвь else"));
+    tell(spoken::conditionTested(holds));
 }
 
 void TForm1::conditionCleared()
@@ -356,31 +298,22 @@ void TForm1::screenClear()
 
 void TForm1::screenPrint(const char *text)
 {
-    tell(tr("Экран: %1").arg(screenLines->print(text)));
+    tell(spoken::onScreen(screenLines->print(text)));
 }
 
 void TForm1::screenTyped(const QString &text)
 {
     screenLines->type(text);
-    tell(tr("Экран: %1").arg(text));
+    tell(spoken::onScreen(text));
 }
 
 void TForm1::inputQuery(const char *caption, const char *prompt, const QString &value)
 {
-    if (closing)
-        return; // the program is ending: step 1 stays unanswered
-    // The step's highlight shows now, not only once the dialog has been built and shown.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    dialog = InputQuery(this, translated(caption), translated(prompt), value, [this](bool ok, const QString &text) {
-        answered(ok ? DialogResult::Ok : DialogResult::Cancel, text);
-    });
+    inputDialog->ask(translated(caption), translated(prompt), value);
 }
 
 void TForm1::answered(DialogResult reply, const QString &text)
 {
-    // Closing, the dialog is closed as well, and no answer of it is taken.
-    if (closing)
-        return;
     inputAnswered(reply, text);
     if (!isAsking())
         settle();
@@ -388,18 +321,14 @@ void TForm1::answered(DialogResult reply, const QString &text)
 
 TForm1::~TForm1()
 {
-    // The dialog, if one asks, goes first, while the window is whole.
-    closing = true;
-    delete dialog.data();
+    inputDialog.reset(); // the dialog, if one asks, goes first, while the window is whole
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closing ends the program at any moment, a dialog that is still asking with it.
-    closing = true;
     Timer1->setEnabled(false);
-    if (dialog)
-        dialog->close();
+    inputDialog->close();
     event->accept();
 }
 
@@ -415,7 +344,10 @@ void TForm1::setTimerEnabled(bool enabled)
 
 std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttons() const
 {
-    return {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
+    std::array<QPushButton *, ButtonCount> inOrder{};
+    for (const BarButton &row : Bar)
+        inOrder[int(row.button)] = this->*row.field;
+    return inOrder;
 }
 
 void TForm1::setButtonEnabled(Button button, bool enabled)
@@ -439,7 +371,7 @@ void TForm1::goBack()
 {
     if (!canStepBack())
         return;
-    tell(tr("Шаг назад")); // then the step now shown as the last one performed, as it was told
+    tell(spoken::steppedBack()); // then the step now shown as the last one performed, as it was told
     handle(&StepMachine::stepBack, nullptr);
 }
 
@@ -452,16 +384,25 @@ void TForm1::showOtherTab()
     (toCopy ? Memo1 : mOut)->setFocus(Qt::ShortcutFocusReason);
 }
 
-void TForm1::captionOtherTabItem()
+void TForm1::nextPage()
 {
-    otherTabItem->setText(PageControl1->currentIndex() == 0 ? tr("Текст программы для копирования")
-                                                            : tr("Вернуться к демонстрации"));
+    PageControl1->turn(1);
+}
+
+void TForm1::previousPage()
+{
+    PageControl1->turn(-1);
+}
+
+void TForm1::openMenu()
+{
+    requestMenuByKeyboard(this);
 }
 
 void TForm1::settle()
 {
-    if (closing)
-        return;
+    if (inputDialog->isClosing())
+        return; // the window is closing
     contextMenu->refresh();
 #ifdef Q_OS_WASM
     web_page::refresh();

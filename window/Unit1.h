@@ -1,11 +1,14 @@
 #pragma once
 // The one window: the listing, the memory cell of x, the screen and the button bar, with the
-// demonstration engine behind it. Its layout and its wiring are here: what each of the
-// engine's events looks like (the highlight, the cell's marks, the branches' colours) and the
-// sentences that tell a screen reader of it (Unit1.cpp); the look (look.h), the listing's rows
-// (listing.h), the screen's lines (screen.h), the joining of a step's sentences into one
-// announcement and the focus after it (step_feedback.h) and the context menu
-// (context_menu.h) have files of their own.
+// demonstration engine behind it. Unit1.cpp is the form: its controls as they are built, the
+// handlers their events call, and what each of the engine's events looks like (the highlight,
+// the cell's marks, the branches' colours). Files of their own hold the places of the controls
+// (layout.h), the button bar's rows (bar.h), the keys and menu items (actions.h), the
+// sentences a screen reader is told (spoken.h), the input dialog's lifetime
+// (input_dialog.h), the texts in the language chosen (retranslate.cpp), the centring on the
+// screen (centring.h), the look (look.h), the listing's rows (listing.h), the screen's lines
+// (screen.h), the joining of a step's sentences into one announcement and the focus after it
+// (step_feedback.h) and the context menu (context_menu.h).
 // Every control is a child of the window. The controls below have the objectName they are
 // declared by, but for the first tab, named "Демонстрация" as its caption; the listing's rows
 // and their numbers have no name and are reached through ACodeString and NPanel.
@@ -17,18 +20,18 @@
 #include "step_feedback.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
 class Announcer;
+struct BarButton;
 class ContextMenu;
+class InputDialog;
 class PageControl;
 class Panel;
 class QAction;
-class QInputDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -70,14 +73,25 @@ public:
     Timer *Timer1;
     Announcer *announcer; // what each step did, for a screen reader
     ContextMenu *contextMenu; // what goes beyond the designed window: a step back, the other tab, the language
+    QList<QAction *> windowActions; // the window's keys and menu items, one for each row of actions.h
     QAction *stepBackItem;
-    QAction *otherTabItem; // F2: the copy tab, or back to the demonstration
+    QAction *otherTabItem; // the copy tab, or back to the demonstration
+
+    // What the window's actions do (actions.h).
+    void goBack();
+    void showOtherTab();
+    void nextPage(); // the tabs, round
+    void previousPage();
+    void openMenu(); // the context menu of the control that has the focus, asked for by key
+
+    // The five buttons in the order of the engine's Button, wherever they stand (bar.h).
+    std::array<QPushButton *, ButtonCount> buttons() const;
 
     // Listing labels; element i shows line i+1.
     QList<QLabel *> ACodeString;
 
-    // Listing rows are as high as Windows makes a 24-pixel Tahoma line.
-    static constexpr int CodeRowHeight = 29;
+    // The listing's rows, as high as layout.h says.
+    static constexpr int CodeRowHeight = layout::CodeRowHeight;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -107,12 +121,11 @@ private:
     void FormCreate(QObject *Sender);
 
     void createDemonstrationTab();
-    // Every text of the window in the language chosen, the screen's printed lines included.
+    // Every text of the window in the language chosen, the screen's printed lines included
+    // (retranslate.cpp).
     void retranslate();
     void createCopyTab();
-    QPushButton *createButton(const QString &name, const QString &caption, const QString &picture,
-                              const layout::Place &place);
-    std::array<QPushButton *, ButtonCount> buttons() const; // in the order of Button
+    QPushButton *createButton(const BarButton &row);
     Panel *widgetOf(Control control) const; // the memory cell of the variable
     void setLineColor(int n, TColor color);  // the text of line n (from 1)
 
@@ -129,14 +142,10 @@ private:
         if (!replayingEarlierStep())
             feedback->tell(text);
     }
-    void goBack(); // Backspace, Ctrl+Z and the context menu
-    void showOtherTab(); // F2 and the context menu
-    void captionOtherTabItem();
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none
 
     std::unique_ptr<StepFeedback> feedback;
-    QPointer<QInputDialog> dialog; // step 1's, while it asks
-    bool closing = false; // set once the window is closing: no dialog is asked or answered
+    std::unique_ptr<InputDialog> inputDialog; // step 1's, and whether the window is closing
 };

@@ -1,11 +1,14 @@
 #pragma once
 // How the window's controls are painted: faces in pixels, text and ground colours as the
-// program names them, and captions standing on the baseline Windows gives them.
+// program names them, and captions standing on the baseline Windows gives them; and where
+// they stand, as Qt's rectangles of the places in layout.h.
 
+#include "layout.h"
 #include "platform/tcolor.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QRect>
 
 class QLabel;
 class QWidget;
@@ -20,3 +23,8 @@ void setBackground(QWidget *w, TColor c);
 // Windows sets a Tahoma line's baseline one em below its top; Qt reads the face's
 // typographic ascent, which is smaller. Pads the top so the text stands where it was designed.
 void alignBaseline(QLabel *label);
+
+constexpr QRect rectOf(const layout::Place &p)
+{
+    return QRect(p.left, p.top, p.width, p.height);
+}

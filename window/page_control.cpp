@@ -2,8 +2,6 @@
 
 #include "layout.h"
 
-#include <QKeySequence>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -18,19 +16,6 @@ PageControl::PageControl(QWidget *parent)
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     connect(tabs, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
-
-    const auto step = [this](int delta) {
-        if (tabs->count() > 0)
-            tabs->setCurrentIndex((tabs->currentIndex() + delta + tabs->count()) % tabs->count());
-    };
-    for (const auto &[keys, delta] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-                                      std::pair{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [step, d = delta] { step(d); });
-    }
 }
 
 QWidget *PageControl::addPage(const QString &caption, const QString &objectName)
@@ -47,6 +32,12 @@ void PageControl::setCurrentIndex(int index)
     tabs->setCurrentIndex(index);
 }
 
+void PageControl::turn(int delta)
+{
+    if (tabs->count() > 0)
+        tabs->setCurrentIndex((tabs->currentIndex() + delta + tabs->count()) % tabs->count());
+}
+
 int PageControl::currentIndex() const
 {
     return tabs->currentIndex();
@@ -58,11 +49,18 @@ QRect PageControl::pageRect() const
     return QRect(PageLeft, PageTop, width() - PageLeft - PageMargin, height() - PageTop - PageMargin);
 }
 
+QRect PageControl::frameRect() const
+{
+    using layout::PageFrame;
+    return pageRect().adjusted(-PageFrame, -PageFrame, PageFrame, PageFrame);
+}
+
 void PageControl::resizeEvent(QResizeEvent *)
 {
     pages->setGeometry(pageRect());
+    // The tab row as wide as the frame, its foot on the frame.
     const int h = tabs->sizeHint().height();
-    tabs->setGeometry(2, layout::PageTop + 1 - h, width() - 4, h);
+    tabs->setGeometry(frameRect().left(), layout::TabRowFoot - h, frameRect().width(), h);
 }
 
 void PageControl::paintEvent(QPaintEvent *)
@@ -70,7 +68,7 @@ void PageControl::paintEvent(QPaintEvent *)
     QStylePainter p(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
-    frame.rect = pageRect().adjusted(-2, -2, 2, 2);
+    frame.rect = frameRect();
     frame.shape = QTabBar::RoundedNorth;
     frame.tabBarSize = tabs->sizeHint();
     frame.tabBarRect = tabs->geometry();

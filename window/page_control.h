@@ -1,7 +1,6 @@
 #pragma once
 // Tabs over pages, laid out to the pixel: the tab row on top and each page where layout.h
-// says. The tab row takes no focus by Tab; Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+Page Down and
-// Ctrl+Page Up) switch the pages.
+// says. The tab row takes no focus by Tab; the window's keys turn the pages (actions.h).
 
 #include <QWidget>
 
@@ -18,6 +17,8 @@ public:
     // A new empty page with the given tab caption.
     QWidget *addPage(const QString &caption, const QString &objectName);
     void setCurrentIndex(int index);
+    // The page delta pages on, round.
+    void turn(int delta);
     int currentIndex() const;
     QTabBar *tabBar() const { return tabs; }
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     QRect pageRect() const;
+    QRect frameRect() const; // the tabs' frame around the page
 
     QTabBar *tabs;
     QStackedWidget *pages;

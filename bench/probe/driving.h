@@ -25,15 +25,12 @@ class Driver
 public:
     Driver(Server &s, const Shown &w) : s(s), w(w) {}
 
-    // The five buttons, in the order of the layout's table.
-    enum Button { Start, Next, Stop, Auto, Pause };
-
-    // Clicks a button at its centre (pointer over it, press, release, each left to paint) and
-    // returns the frame that follows the release, the moment a button answers.
-    Frame click(Button b, const std::function<bool(size_t)> &ready = nullptr)
+    // Clicks a button (its place in the bar, layout::bbStart ...) at its centre (pointer over
+    // it, press, release, each left to paint) and returns the frame that follows the release,
+    // the moment a button answers.
+    Frame click(const layout::Place &button, const std::function<bool(size_t)> &ready = nullptr)
     {
-        const layout::Place &p = layout::Buttons[b];
-        return clickAt(layout::buttonX(p), layout::buttonY(p), ready);
+        return clickAt(layout::buttonX(button), layout::buttonY(button), ready);
     }
 
     // Clicks at x,y of the client area: pointer there, press, release, each left to paint.

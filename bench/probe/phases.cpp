@@ -194,14 +194,14 @@ void Probe::runsByHand()
     note("runs by hand: %d\n", o.handRuns);
     Memory afterFirstRun;
     for (int i = 0; i < o.handRuns; ++i) {
-        latency[kinds[0]].push_back(d->click(Driver::Start).last - d->input);
+        latency[kinds[0]].push_back(d->click(layout::bbStart).last - d->input);
         const size_t mark = s.events.size();
-        latency[kinds[1]].push_back(d->click(Driver::Next, dialogShown).last - d->input);
+        latency[kinds[1]].push_back(d->click(layout::bbNext, dialogShown).last - d->input);
         d->focus(*d->dialogSince(mark));
         d->type(valueFor(i));
         latency[kinds[2]].push_back(d->enter().last - d->input);
         for (int k = 3; k < 6; ++k)
-            latency[kinds[k]].push_back(d->click(Driver::Next).last - d->input);
+            latency[kinds[k]].push_back(d->click(layout::bbNext).last - d->input);
         if (!program.process.alive())
             fail("the program ended during the runs by hand");
         if (i == 0) {
@@ -232,7 +232,7 @@ void Probe::automaticRuns()
     note("automatic runs: %d\n", o.autoRuns);
     Spent dialogIdle;
     for (int i = 0; i < o.autoRuns; ++i) {
-        const Frame step0 = d->click(Driver::Auto);
+        const Frame step0 = d->click(layout::bbAuto);
         const size_t mark = s.events.size();
         const Frame step1 = d->nextFrame(dialogShown);
         pauses[steps[0]].push_back(step1.first - step0.last);

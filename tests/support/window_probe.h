@@ -28,7 +28,7 @@ inline QStringList screenLines(const TForm1 &f)
 inline QString buttonRow(const TForm1 &f)
 {
     QString row;
-    for (const QPushButton *b : {f.bbStart, f.bbNext, f.bbStop, f.bbAuto, f.bbPauseAuto})
+    for (const QPushButton *b : f.buttons())
         row += b->isEnabled() ? u'1' : u'0';
     return row;
 }
