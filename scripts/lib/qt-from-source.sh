@@ -27,6 +27,7 @@ qt_folder() {
   # already in the cache has: for Windows the notices' script was hashed in as well (the
   # notices are now written again apart from Qt's build, below); the browser's configure
   # line named this machine's x86_64-linux-gnu, which it now asks dpkg-architecture for.
+  # (Each line can go once its Qt has been built again for another reason.)
   case $settings in
     db6e607476f4) settings=b48f4d3a84ee ;;
     3e7bb6ffbe80) settings=c2435f743322 ;;
@@ -63,7 +64,9 @@ qt_from_source() {
 }
 
 qt_notices() { # QT_SOURCE_DIR
-  python3 "$root/scripts/lib/notices.py" --target "$target" "$1" "$qt_upstream" "$qt/THIRD-PARTY-NOTICES.txt"
+  # Written beside and then moved over, so that a build reading them meanwhile reads them whole.
+  python3 "$root/scripts/lib/notices.py" --target "$target" "$1" "$qt_upstream" "$qt/THIRD-PARTY-NOTICES.txt.new"
+  mv "$qt/THIRD-PARTY-NOTICES.txt.new" "$qt/THIRD-PARTY-NOTICES.txt"
   sha256sum < "$root/scripts/lib/notices.py" > "$qt/notices.sum"
 }
 
