@@ -15,4 +15,4 @@ python3 "$(dirname "$0")/subset-fonts.py" "$src"
   -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-printsupport \
   -no-feature-concurrent -no-feature-xml -no-feature-testlib -no-feature-thread \
   -no-feature-jpeg -no-feature-gif -no-feature-ico \
-  -- -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -- -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake"
