@@ -23,15 +23,6 @@ qt_folder() {
   qt_upstream=${qt_deb%%[+-]*}
   local settings
   settings=$(cat "${@:3}" | sha256sum | cut -c1-12)
-  # Files reshaped with no change to the Qt that they build here keep the name that the Qt
-  # already in the cache has: for Windows the notices' script was hashed in as well (the
-  # notices are now written again apart from Qt's build, below); the browser's configure
-  # line named this machine's x86_64-linux-gnu, which it now asks dpkg-architecture for.
-  # (Each line can go once its Qt has been built again for another reason.)
-  case $settings in
-    db6e607476f4) settings=b48f4d3a84ee ;;
-    3e7bb6ffbe80) settings=c2435f743322 ;;
-  esac
   qt=$cache/$qt_kind-$qt_deb-$2-$settings
   qt=${qt//[~:]/_}
 }
