@@ -12,9 +12,6 @@
 #include "platform/picture.h"
 #include "platform/tcolor.h"
 #include "platform/timer.h"
-#ifdef Q_OS_WASM
-#include "platform/web_page.h"
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -110,12 +107,9 @@ TForm1::TForm1(QWidget *parent)
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
-    std::array bar = buttons();
-    std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
     QWidget *previous = mOut;
-    for (QWidget *button : bar)
+    for (QWidget *button : buttonsInTabOrder())
         setTabOrder(std::exchange(previous, button), button);
-    mOut->setFocus();
 
     // The frame, title bar and borders included, stands centred on the screen's free area.
     // The platform knows the frame's size once the native window exists (Windows does; an X
@@ -126,14 +120,12 @@ TForm1::TForm1(QWidget *parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft()); // a window's position is its frame's
     }
+    // The keyboard starts on the screen. Given once the native window exists: making it may
+    // hand the focus to the first control of the chain (on WebAssembly it does).
+    mOut->setFocus();
 
     FormCreate(this);
     retranslate();
-#ifdef Q_OS_WASM
-    // The page: its title, its language, and the controls a screen reader finds in it.
-    web_page::follow(this, mOut);
-    web_page::mirror({bar.begin(), bar.end()}, mOut);
-#endif
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -418,6 +410,13 @@ std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttons() const
     return {bbStart, bbNext, bbStop, bbAuto, bbPauseAuto}; // in the order of Button
 }
 
+std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttonsInTabOrder() const
+{
+    std::array bar = buttons();
+    std::ranges::sort(bar, {}, [](const QWidget *b) { return b->x(); });
+    return bar;
+}
+
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
     feedback->setEnabled(buttons()[int(button)], enabled);
@@ -463,9 +462,7 @@ void TForm1::settle()
     if (closing)
         return;
     contextMenu->refresh();
-#ifdef Q_OS_WASM
-    web_page::refresh();
-#endif
+    emit settled();
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
     feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});

@@ -79,6 +79,14 @@ public:
     // Listing rows are as high as Windows makes a 24-pixel Tahoma line.
     static constexpr int CodeRowHeight = 29;
 
+    // The bar's buttons as Tab meets them, left to right.
+    std::array<QPushButton *, ButtonCount> buttonsInTabOrder() const;
+
+signals:
+    // A handler of the buttons or the timer has done its work (or the dialog is answered): the
+    // buttons stand as the run goes on; what it did is announced next.
+    void settled();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
