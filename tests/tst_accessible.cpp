@@ -152,7 +152,8 @@ QString toldOf(const QString &words, const QString &language)
 
 // The accessibility events of the window, as the platform would get them: what the announcer
 // says (its value change, which carries the text) and shows (a notification coming into view,
-// which Orca reads), and each listing line's changed description, read as it is then.
+// which Orca reads), and each listing line's changed description, read as it is then. And what
+// the announcer passes on to whatever else tells it (said(): the browser's page).
 struct Events
 {
     static inline TForm1 *form = nullptr;
@@ -220,6 +221,8 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         Events::form = form.get();
+        connect(form->announcer, &Announcer::said, form.get(),
+                [](const QString &text) { Events::recorded << u"passed on "_s + text; });
     }
 
     void cleanup()
@@ -360,7 +363,7 @@ void AccessibleTest::wholeRun()
         }
         if (!m.told.isEmpty()) {
             const QString told = toldOf(m.told, now);
-            events << u"shown "_s + told << u"said "_s + told;
+            events << u"shown "_s + told << u"said "_s + told << u"passed on "_s + told;
         }
         QStringList recorded = Events::recorded;
         const auto descriptionsFirst = [](QStringList &list) {
