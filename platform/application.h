@@ -17,6 +17,6 @@ public:
 
     // The windows' icon, in every size, for the window system. In the browser only the
     // input dialog's title bar shows it: there the page sets it once the window's first frame
-    // is painted (web_page.h), not before.
+    // is painted (web/web_page.h), not before.
     static void setIcon();
 };

@@ -7,10 +7,6 @@
 #include <QPixmapCache>
 #include <QPointer>
 
-#ifdef Q_OS_WASM
-#include "web_page.h"
-#endif
-
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -98,9 +94,5 @@ QInputDialog *InputQuery(QWidget *parent, const QString &caption, const QString 
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setResult(0);
     dialog->show();
-#ifdef Q_OS_WASM
-    if (auto *edit = dialog->findChild<QLineEdit *>())
-        web_page::focusInput(edit);
-#endif
     return dialog;
 }

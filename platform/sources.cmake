@@ -17,13 +17,9 @@ set(ifdemo_platform_window
   language.h language.cpp       # the language of the window's texts, and its catalogues
   style.h style.cpp)            # Fusion with plain dialog buttons
 
-# Added to ifdemo_window in the browser alone (Qt for WebAssembly): the page around the window.
-set(ifdemo_platform_web
-  web_page.h web_page.cpp)      # the page's title, language, live region and mirrored controls
-
 # A file of platform/ that is in neither list stops the configure.
 file(GLOB unlisted RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.h ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-list(REMOVE_ITEM unlisted ${ifdemo_platform_engine} ${ifdemo_platform_window} ${ifdemo_platform_web})
+list(REMOVE_ITEM unlisted ${ifdemo_platform_engine} ${ifdemo_platform_window})
 if(unlisted)
   message(FATAL_ERROR "platform/sources.cmake puts ${unlisted} into neither library")
 endif()

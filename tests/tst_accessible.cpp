@@ -13,6 +13,7 @@
 #include "support/widget_test_main.h"
 #include "support/window_driver.h"
 #include "platform/timer.h"
+#include "window/announcer.h"
 #include "window/Unit1.h"
 #include "window/panel.h"
 
@@ -167,6 +168,9 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(activated(*form));
+        // What the announcer passes on to whatever else tells it (said(): the browser's page).
+        connect(form->announcer, &Announcer::said, form.get(),
+                [this](const QString &text) { passedOn << u"passed on "_s + text; });
     }
 
     void cleanup()
@@ -180,6 +184,7 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> form;
+    QStringList passedOn; // what the announcer passed on since the last action
     QString started;
 };
 
@@ -256,6 +261,7 @@ void AccessibleTest::wholeRun()
     for (const Moment &m : std::as_const(run)) {
         const QString from = language::current();
         Heard heard(f);
+        passedOn.clear();
         const QString name = m.action.section(u' ', 1);
         const auto click = [](QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); };
         if (m.action == u"start")
@@ -301,13 +307,13 @@ void AccessibleTest::wholeRun()
         }
         if (!m.told.isEmpty()) {
             const QString told = toldOf(m.told, now);
-            events << u"shown "_s + told << u"said "_s + told;
+            events << u"shown "_s + told << u"said "_s + told << u"passed on "_s + told;
         }
         QStringList recorded;
         for (const auto &[object, description] : std::as_const(heard.described))
             if (const qsizetype i = f.ACodeString.indexOf(qobject_cast<QLabel *>(object.data())); i >= 0)
                 recorded << u"line %1 described [%2]"_s.arg(i + 1).arg(description);
-        recorded << heard.announced;
+        recorded << heard.announced << passedOn;
         const auto descriptionsFirst = [](QStringList &list) {
             const auto said = std::stable_partition(list.begin(), list.end(), [](const QString &e) { return e.startsWith(u"line "); });
             std::sort(list.begin(), said);

@@ -1,8 +1,24 @@
 # The program in the browser (Qt for WebAssembly, bash scripts/web), included by the top
-# CMakeLists.txt for the target if-demo: the faces it carries, how it is linked, and the folder
-# of static files that any web server serves as it is (web_page):
+# CMakeLists.txt for the target if-demo: the page's side of the program, the faces it carries,
+# how it is linked, the program with the browser tests' hooks, and the folder of static files
+# that any web server serves as it is (web_page):
 #   build-web/if-demo-<version>-web/  index.html, if-demo.js, if-demo.wasm, qtloader.js,
 #                                     the licences and notices
+#   build-web/web-test/               if-demo.js, if-demo.wasm with the tests' hooks
+
+# The page's side of the program (web_page.h): the live region, the mirrored controls, the
+# page's title and language, followed from outside the window; and the faces (below).
+add_library(ifdemo_web STATIC web/web_page.h web/web_page.cpp)
+target_link_libraries(ifdemo_web PUBLIC ifdemo_window)
+target_link_libraries(if-demo PRIVATE ifdemo_web)
+
+# The program as the browser tests run it (tests/web/run puts it in the unpacked page in place
+# of the shipped one): the same, with the tests' hooks (web/test_hooks.cpp) linked in. It is
+# made in build-web/web-test/ under the program's own file names, and never goes into the page.
+qt_add_executable(if-demo-web-test main.cpp web/test_hooks.cpp)
+target_link_libraries(if-demo-web-test PRIVATE ifdemo_web)
+set_target_properties(if-demo-web-test PROPERTIES OUTPUT_NAME if-demo
+                      RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/web-test)
 
 # A page has no fonts of the machine's: the window's two faces are embedded, the very files
 # Linux uses (Wine's Tahoma; Liberation Mono Bold, Courier New's metric twin, for the screen),
@@ -17,20 +33,21 @@ foreach(font ${IFDEMO_WEB_FONTS})
   get_filename_component(name ${font} NAME)
   set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
 endforeach()
-qt_add_resources(if-demo "webfonts" PREFIX "/fonts" FILES ${IFDEMO_WEB_FONTS})
-
-# Only the platform plugin: no image plugin (the program reads its BMPs itself).
-qt_import_plugins(if-demo NO_DEFAULT INCLUDE Qt6::QWasmIntegrationPlugin)
+qt_add_resources(ifdemo_web "webfonts" PREFIX "/fonts" FILES ${IFDEMO_WEB_FONTS})
 
 # No asyncify: the dialog is opened with open() and answered through a signal, never exec().
 # -Os for the size of the download; the module's name for the page's loader (web/page.js).
 option(IFDEMO_WEB_ASYNCIFY "Link with emscripten's asyncify (for trying a nested event loop)" OFF)
-# ENV: the page hands the browser's languages to the program as LANGUAGE and LANG.
-set_target_properties(if-demo PROPERTIES QT_WASM_EXPORT_NAME ifdemo_entry QT_WASM_EXTRA_EXPORTED_METHODS ENV)
-target_link_options(if-demo PRIVATE -Os)
-if(IFDEMO_WEB_ASYNCIFY)
-  target_link_options(if-demo PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536")
-endif()
+foreach(program if-demo if-demo-web-test)
+  # Only the platform plugin: no image plugin (the program reads its BMPs itself).
+  qt_import_plugins(${program} NO_DEFAULT INCLUDE Qt6::QWasmIntegrationPlugin)
+  # ENV: the page hands the browser's languages to the program as LANGUAGE and LANG.
+  set_target_properties(${program} PROPERTIES QT_WASM_EXPORT_NAME ifdemo_entry QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+  target_link_options(${program} PRIVATE -Os)
+  if(IFDEMO_WEB_ASYNCIFY)
+    target_link_options(${program} PRIVATE "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536")
+  endif()
+endforeach()
 
 # The page's folder -----------------------------------------------------------------------
 set(IFDEMO_THIRD_PARTY_NOTICES "" CACHE FILEPATH

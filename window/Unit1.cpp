@@ -18,9 +18,6 @@
 #include "platform/tcolor.h"
 #include "platform/timer.h"
 #include "spoken.h"
-#ifdef Q_OS_WASM
-#include "platform/web_page.h"
-#endif
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -99,23 +96,18 @@ TForm1::TForm1(QWidget *parent)
     contextMenu->addOwnMenu(Memo1); // Copy and Select All first on the copy tab
 
     // Tab goes from the screen through the buttons as they stand on the bar, left to right.
-    std::array<QPushButton *, std::size(Bar)> bar;
-    std::ranges::transform(Bar, bar.begin(), [this](const BarButton &row) { return this->*row.field; });
     QWidget *previous = mOut;
-    for (QWidget *button : bar)
+    for (QWidget *button : buttonsInTabOrder())
         setTabOrder(std::exchange(previous, button), button);
-    mOut->setFocus();
 
     create(); // the native window: the platform knows its frame now
     centreOnScreen(this);
+    // The keyboard starts on the screen. Given once the native window exists: making it may
+    // hand the focus to the first control of the chain (on WebAssembly it does).
+    mOut->setFocus();
 
     FormCreate(this);
     retranslate();
-#ifdef Q_OS_WASM
-    // The page: its title, its language, and the controls a screen reader finds in it.
-    web_page::follow(this, mOut);
-    web_page::mirror({bar.begin(), bar.end()}, mOut);
-#endif
 }
 
 void TForm1::createDemonstrationTab()
@@ -350,6 +342,13 @@ std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttons() const
     return inOrder;
 }
 
+std::array<QPushButton *, StepMachine::ButtonCount> TForm1::buttonsInTabOrder() const
+{
+    std::array<QPushButton *, ButtonCount> bar{}; // Bar's rows run left to right
+    std::ranges::transform(Bar, bar.begin(), [this](const BarButton &row) { return this->*row.field; });
+    return bar;
+}
+
 void TForm1::setButtonEnabled(Button button, bool enabled)
 {
     feedback->setEnabled(buttons()[int(button)], enabled);
@@ -404,9 +403,7 @@ void TForm1::settle()
     if (inputDialog->isClosing())
         return; // the window is closing
     contextMenu->refresh();
-#ifdef Q_OS_WASM
-    web_page::refresh();
-#endif
+    emit settled();
     // The keyboard goes on where the run does: Next by hand, Pause in an automatic run, and
     // Start once it has ended.
     feedback->settle(focusWidget(), {bbNext, bbPauseAuto, bbStart});

@@ -93,6 +93,14 @@ public:
     // The listing's rows, as high as layout.h says.
     static constexpr int CodeRowHeight = layout::CodeRowHeight;
 
+    // The bar's buttons as Tab meets them, left to right.
+    std::array<QPushButton *, ButtonCount> buttonsInTabOrder() const;
+
+signals:
+    // A handler of the buttons or the timer has done its work (or the dialog is answered): the
+    // buttons stand as the run goes on; what it did is announced next.
+    void settled();
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -3,10 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#ifdef Q_OS_WASM
-#include "platform/web_page.h"
-#endif
-
 namespace {
 
 // Qt 6.4 sends a changed name or description over AT-SPI without its new text, so a screen
@@ -46,7 +42,5 @@ void Announcer::say(const QString &text)
     QAccessibleValueChangeEvent event(this, text);
 #endif
     QAccessible::updateAccessibility(&event);
-#ifdef Q_OS_WASM
-    web_page::announce(text); // the page's live region: the browser's screen reader reads it
-#endif
+    emit said(text);
 }

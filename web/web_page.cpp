@@ -1,0 +1,169 @@
+#include "web_page.h"
+
+#include "platform/application.h"
+#include "platform/language.h"
+#include "window/Unit1.h"
+#include "window/announcer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QInputMethod>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <emscripten/bind.h>
+
+using emscripten::val;
+
+namespace {
+
+val document()
+{
+    return val::global("document");
+}
+
+val element(const char *id)
+{
+    return document().call<val>("getElementById", val(id));
+}
+
+val text(const QString &s)
+{
+    return val(s.toStdString());
+}
+
+WebPage *thePage = nullptr;
+
+// Called by the page's button number index.
+void press(int index)
+{
+    if (thePage)
+        thePage->press(index);
+}
+
+// Keys go at once to the field of a dialog just shown: its window is made the active one, the
+// field gets the focus, and the browser's own focus follows to Qt's input element. (Once the
+// dialog is shown: the browser's focus stays on the main window's canvas, and the dialog gives
+// the focus to its default button.)
+void focusInput(QWidget *field)
+{
+    QTimer::singleShot(0, field, [field] {
+        field->window()->activateWindow();
+        field->setFocus(Qt::ActiveWindowFocusReason);
+        if (QGuiApplication::focusObject() == field)
+            QGuiApplication::inputMethod()->show();
+    });
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(ifdemo_page)
+{
+    emscripten::function("ifdemoPress", &press);
+}
+
+WebPage::WebPage(TForm1 &window) : window(window)
+{
+    thePage = this;
+    // The window's title, language and first frame, and a dialog shown.
+    qApp->installEventFilter(this);
+    connect(window.announcer, &Announcer::said, this, &WebPage::announce);
+    connect(&window, &TForm1::settled, this, &WebPage::refresh);
+    document().set("title", text(window.windowTitle()));
+    document()["documentElement"].set("lang", text(language::current()));
+    mirror();
+}
+
+WebPage::~WebPage()
+{
+    if (thePage == this)
+        thePage = nullptr;
+}
+
+bool WebPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &window) {
+        if (event->type() == QEvent::Paint && !painted) {
+            // The window's first frame is being painted: the icon (which only the dialog's
+            // title bar shows) is read once it is on the page, not before it.
+            painted = true;
+            QTimer::singleShot(0, this, &Application::setIcon);
+        } else if (event->type() == QEvent::WindowTitleChange)
+            document().set("title", text(window.windowTitle()));
+        else if (event->type() == QEvent::LanguageChange) {
+            document()["documentElement"].set("lang", text(language::current()));
+            QTimer::singleShot(0, this, &WebPage::refresh); // once the window has its texts
+        }
+    } else if (event->type() == QEvent::Show) {
+        if (auto *dialog = qobject_cast<QInputDialog *>(watched))
+            if (auto *edit = dialog->findChild<QLineEdit *>())
+                focusInput(edit);
+    }
+    return false;
+}
+
+void WebPage::announce(const QString &sentence)
+{
+    val live = element("live");
+    if (live.isNull() || live.isUndefined())
+        return;
+    // Emptied first, so that the same sentence twice is read twice.
+    live.set("textContent", val(""));
+    live.set("textContent", text(sentence));
+}
+
+void WebPage::press(int index)
+{
+    if (index < 0 || index >= buttons.size() || !buttons[index])
+        return;
+    QAbstractButton *button = buttons[index];
+    // Out of the browser's event handler: the click runs a step, which may open the dialog.
+    QTimer::singleShot(0, button, [button] {
+        if (button->isEnabled())
+            button->click();
+    });
+}
+
+void WebPage::mirror()
+{
+    val controls = element("controls");
+    if (controls.isNull() || controls.isUndefined())
+        return;
+    const val pressFunction = val::module_property("ifdemoPress");
+    for (QAbstractButton *button : window.buttonsInTabOrder()) {
+        val b = document().call<val>("createElement", val("button"));
+        b.set("type", val("button"));
+        b.set("onclick", pressFunction.call<val>("bind", val::null(), val(int(buttons.size()))));
+        controls.call<void>("appendChild", b);
+        buttons << button;
+        elements << b;
+    }
+    screen = window.mOut;
+    screenElement = document().call<val>("createElement", val("textarea"));
+    screenElement.set("readOnly", val(true));
+    screenElement.set("tabIndex", val(-1));
+    controls.call<void>("appendChild", screenElement);
+    connect(screen, &QPlainTextEdit::textChanged, this, &WebPage::refresh);
+    refresh();
+}
+
+void WebPage::refresh()
+{
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i])
+            continue;
+        const QAbstractButton *button = buttons[i];
+        const QString name = button->accessibleName().isEmpty() ? button->text() : button->accessibleName();
+        elements[i].set("textContent", text(name));
+        elements[i].set("disabled", val(!button->isEnabled()));
+    }
+    if (screen) {
+        screenElement.call<void>("setAttribute", val("aria-label"), text(screen->accessibleName()));
+        screenElement.set("value", text(screen->toPlainText()));
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The page around the window in the browser (Qt for WebAssembly only; main.cpp makes it). A
+// window there has no title bar of the desktop's and no screen reader sees into its canvas, so
+// the page takes their place: its title is the window's title, its language the program's, a
+// live region says what the window announces, and plain HTML controls, unseen, stand for the
+// window's buttons and its screen, named as the window names them. The page's elements are in
+// web/index.html.
+// It follows the window from outside, through what the window offers on every platform: its
+// announcer's said(), its settled(), its buttons in tab order and its screen, and Qt's own
+// events (title, language, a dialog shown). The window knows nothing of it.
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <emscripten/val.h>
+
+class QAbstractButton;
+class QPlainTextEdit;
+class TForm1;
+
+class WebPage : public QObject
+{
+public:
+    // Follows window; made once it is built, before it is shown, and gone before it is.
+    explicit WebPage(TForm1 &window);
+    ~WebPage() override;
+
+    // Presses the page's button number index: clicks the window's button it stands for.
+    void press(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The live region's text: a screen reader reads it as it changes.
+    void announce(const QString &text);
+    // An HTML button for each of the window's buttons, in their tab order, and a read-only
+    // text field holding the screen's text.
+    void mirror();
+    // Brings the mirrored controls up to date (enabled, names, the screen's lines).
+    void refresh();
+
+    TForm1 &window;
+    bool painted = false;
+    QList<QPointer<QAbstractButton>> buttons;
+    QList<emscripten::val> elements;
+    QPointer<QPlainTextEdit> screen;
+    emscripten::val screenElement = emscripten::val::undefined();
+};
