@@ -138,11 +138,9 @@ protected:
         questionsAsked << named(q) + u' ' + QString::number(x);
         log << QStringLiteral("question ") + questionsAsked.constLast();
     }
-    // "judged condition 2 right", " again" where a step back replays an earlier step.
     void answerJudged(Question q, int choice, bool right) override
     {
-        log << QStringLiteral("judged %1 %2 %3").arg(named(q)).arg(choice).arg(right ? u"right" : u"wrong")
-                   + (replayingEarlierStep() ? QStringLiteral(" again") : QString());
+        log << QStringLiteral("judged %1 %2 %3").arg(named(q)).arg(choice).arg(right ? u"right" : u"wrong");
     }
     void tallied(int right, int of) override { log << QStringLiteral("tallied %1 of %2").arg(right).arg(of); }
     bool timerEnabled() const override { return timer; }
