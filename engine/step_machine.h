@@ -185,8 +185,7 @@ protected:
     // the window asks and hands the answer to questionAnswered, or questionClosed.
     virtual void questionAsked(Question q, std::int32_t x) = 0;
     // The answer to q, after its step's own operations: choice as given, whether it is right.
-    // Going back to the state right after step 2 tells it again (replayingEarlierStep() while
-    // that step is an earlier one).
+    // Going back to the state right after step 2 tells it again, as that step is shown.
     virtual void answerJudged(Question q, int choice, bool right) = 0;
     // The run has ended (step 70, or Stop) with answers: right of the questions answered
     // whose steps stay performed in the run, each by its latest answer. Not told where no
