@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 QString StepMachine::translated(const char *text)
@@ -40,6 +42,8 @@ void StepMachine::RunStep()
     const Step *step = stepAt(NextStep);
     if (!step)
         return; // no such step: nothing happens
+    if (asksBefore(step->number))
+        return; // goes on in questionAnswered
     if (step->line)
         HighlightLine(step->line);
     if ((this->*step->perform)())
@@ -70,9 +74,10 @@ bool StepMachine::stepRead()
 bool StepMachine::stepIf()
 {
     MarkRead(Control::z_x);
-    const bool even = x_x % 2 == 0; // C++ truncates toward zero: -3 % 2 is -1
-    NextStep = even ? 10 : 20;
-    conditionTested(even);
+    const bool holds = conditionWorkedOut(x_x).holds;
+    NextStep = holds ? 10 : 20;
+    conditionTested(holds);
+    judge(Question::Condition);
     return true;
 }
 
@@ -92,8 +97,66 @@ bool StepMachine::stepElse()
 
 bool StepMachine::stepEnd()
 {
-    bbStopClick(nullptr);
+    stop();
+    judge(Question::End);
+    tally();
     return false; // Stop has switched the timer off and cleared Auto
+}
+
+// Steps 2 and 70 wait for their question, when questions are asked and none is answered
+// yet; never while a step back replays the run, which takes the answer given.
+bool StepMachine::asksBefore(std::int32_t step)
+{
+    if (!questionsOn || replaying || (step != 2 && step != 70))
+        return false;
+    const Question q = step == 2 ? Question::Condition : Question::End;
+    if (chosen[int(q)] != 0)
+        return false; // answered: the step goes on
+    questionOpen = true;
+    openQuestion = q;
+    questionAsked(q, x_x);
+    return true;
+}
+
+void StepMachine::questionAnswered(int choice)
+{
+    if (!questionOpen || choice < 1 || choice > answerCount(openQuestion))
+        return;
+    questionOpen = false;
+    chosen[int(openQuestion)] = choice;
+    RunStep(); // the step the question waited for, with its answer judged
+}
+
+void StepMachine::questionClosed()
+{
+    if (!questionOpen)
+        return;
+    questionOpen = false;
+    if (Auto)
+        bbPauseAutoClick(nullptr); // the run held, so that Next asks again
+}
+
+void StepMachine::judge(Question q)
+{
+    const int choice = chosen[int(q)];
+    if (questionsOn && choice != 0)
+        answerJudged(q, choice, isRightAnswer(q, choice, x_x));
+}
+
+// The run has ended: the answers that stand are counted, told and dropped.
+void StepMachine::tally()
+{
+    int right = 0;
+    int of = 0;
+    for (Question q : {Question::Condition, Question::End}) {
+        if (const int choice = chosen[int(q)]) {
+            ++of;
+            right += isRightAnswer(q, choice, x_x);
+        }
+    }
+    chosen = {};
+    if (questionsOn && of > 0)
+        tallied(right, of);
 }
 
 void StepMachine::stepPerformed()
@@ -136,38 +199,40 @@ void StepMachine::take()
 
 void StepMachine::bbStartClick(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
     setButtons({false, true, true, false, true});
     HighlightLine(0);
     Auto = false;
     NextStep = 0;
     performed = 0;
+    chosen = {};
     RunStep();
 }
 
 void StepMachine::bbNextClick(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
     RunStep();
 }
 
 void StepMachine::bbAutoClick(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
     setButtons({false, false, true, false, true});
     Auto = true;
     NextStep = 0;
     performed = 0;
+    chosen = {};
     RunStep(); // step 0, which ends with the timer on, as every step of an automatic run does
 }
 
 void StepMachine::bbPauseAutoClick(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
     if (Auto) {
         Auto = false;
         if (timerEnabled())
@@ -182,16 +247,22 @@ void StepMachine::bbPauseAutoClick(QObject *)
 
 void StepMachine::Timer1Timer(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
     setTimerEnabled(false);
     RunStep();
 }
 
 void StepMachine::bbStopClick(QObject *)
 {
-    if (asking)
-        return; // step 1 is still waiting for its input
+    if (waiting())
+        return; // step 1 or a question is still waiting for its answer
+    stop();
+    tally(); // the answers given for the steps performed so far
+}
+
+void StepMachine::stop()
+{
     setTimerEnabled(false);
     Auto = false;
     NextStep = 0;
@@ -211,7 +282,7 @@ void StepMachine::clearMarks()
 void StepMachine::stepBack(QObject *)
 {
     if (!canStepBack())
-        return; // no run, only its first step done, or step 1 still asking
+        return; // no run, only its first step done, or step 1 or a question still asking
     if (Auto)
         bbPauseAutoClick(nullptr); // the timer off: no step follows by itself
     replay(performed - 1);
@@ -219,16 +290,20 @@ void StepMachine::stepBack(QObject *)
 
 // The steps are deterministic, and x is the one input: the window after the first `steps`
 // steps of this run is those steps performed again, from the state the run began in, with the
-// text accepted for x. Auto is off, so no step switches the timer on.
+// text accepted for x and the answer given at step 2, which stands only where step 2 is
+// performed again. Auto is off, so no step switches the timer on.
 void StepMachine::replay(int steps)
 {
     HighlightLine(0);
     clearMarks();
     NextStep = 0;
     performed = 0;
+    const int condition = std::exchange(chosen[int(Question::Condition)], 0);
     replaying = true;
     for (int i = 0; i < steps; ++i) {
         quiet = i + 1 < steps;
+        if (NextStep == 2)
+            chosen[int(Question::Condition)] = condition;
         RunStep();
     }
     quiet = false;

@@ -62,6 +62,42 @@ public:
         return row ? row->line : 0;
     }
 
+    // --- Questions: the learner answers what the program will do (off unless turned on) ---
+    // Before step 2 (the if's test): what will the program print? Before step 70 (end.):
+    // what happens after the branch?
+    enum class Question { Condition, End };
+    // The answers to each, numbered from 1 in the order they are offered.
+    enum ConditionAnswer : int { PrintsThen = 1, PrintsElse, PrintsBoth, ProgramStops };
+    enum EndAnswer : int { ProgramEnds = 1, AsksAgain, OtherBranchRuns };
+    static constexpr int answerCount(Question q)
+    {
+        return q == Question::Condition ? int(ProgramStops) : int(OtherBranchRuns);
+    }
+    // The condition x mod 2 = 0 worked out for x: the remainder, which has the sign of x as in
+    // the program's Pascal (-3 mod 2 = -1; C++'s % truncates the same way), whether the
+    // condition holds, and the line of the branch that runs then (ThenLine or ElseWriteLine).
+    struct WorkedOut
+    {
+        std::int32_t x;
+        std::int32_t remainder;
+        bool holds;
+        int line;
+        constexpr bool operator==(const WorkedOut &) const = default;
+    };
+    static constexpr WorkedOut conditionWorkedOut(std::int32_t x)
+    {
+        const std::int32_t remainder = x % 2;
+        const bool holds = remainder == 0;
+        return {x, remainder, holds, lineOf(holds ? 10 : 20)};
+    }
+    // Whether answer choice to question q is right for x: the branch that runs, the end after it.
+    static constexpr bool isRightAnswer(Question q, int choice, std::int32_t x)
+    {
+        if (q == Question::End)
+            return choice == ProgramEnds;
+        return choice == (conditionWorkedOut(x).holds ? PrintsThen : PrintsElse);
+    }
+
     virtual ~StepMachine() = default;
 
     // Run control: the five buttons and the timer tick. None of them uses its sender.
@@ -78,12 +114,31 @@ public:
     // Step 1 has asked for x and waits for the answer.
     bool isAsking() const { return asking; }
 
+    // Whether Next and the timer ask before steps 2 and 70 (off at first). A change counts
+    // from the next step on: an open question stays open until it is answered or closed.
+    void setQuestions(bool on) { questionsOn = on; }
+    bool questions() const { return questionsOn; }
+    // With questions on, when Next or the timer would perform step 2 or step 70, the step
+    // waits: the engine tells questionAsked and returns, as step 1 does while it asks, and
+    // until the question is answered or closed every handler does nothing and an automatic
+    // run's timer stays off. Stop, which ends the run as step 70 does, never asks.
+    bool isQuestionOpen() const { return questionOpen; }
+    // The answer, from 1 to answerCount of the open question (any other is dropped): the
+    // step is performed as always and the answer judged after its own operations
+    // (answerJudged), and in an automatic run the timer comes on for the next step.
+    void questionAnswered(int choice);
+    // The question closed unanswered: its step is not performed, and Next asks again. An
+    // automatic run is held, as Pause holds it. A window that is closing need not call it.
+    void questionClosed();
+
     // A step back: the window as it was right after the step before the last one performed,
     // so that Next performs that step anew (step 1 asks for x again, from an empty field). In
     // an automatic run it first switches to stepping by hand, as Pause does. It reaches back
     // to the state right after the run began; Stop and the end of a run are not undone.
     void stepBack(QObject *Sender = nullptr);
-    bool canStepBack() const { return !asking && performed >= 2; }
+    // A step back over step 2 takes its answer back (Next asks again); going back to the
+    // state right after step 2 keeps it, and tells its verdict again as the step is shown.
+    bool canStepBack() const { return !waiting() && performed >= 2; }
 
     // The state, read here and changed by the handlers alone: whether the run advances by
     // itself (Auto), the step RunStep performs next (NextStep) and the value of x (x_x:
@@ -125,6 +180,17 @@ protected:
     // and the field pre-filled with value, and returns at once; the window hands its answer
     // to inputAnswered. A window that is closing need not answer at all.
     virtual void inputQuery(const char *caption, const char *prompt, const QString &value) = 0;
+    // With questions on (each only then): question q is asked, before its step, for x as
+    // the program holds it (for Question::End the branch performed is conditionWorkedOut(x).line);
+    // the window asks and hands the answer to questionAnswered, or questionClosed.
+    virtual void questionAsked(Question q, std::int32_t x) = 0;
+    // The answer to q, after its step's own operations: choice as given, whether it is right.
+    // Going back to the state right after step 2 tells it again, as that step is shown.
+    virtual void answerJudged(Question q, int choice, bool right) = 0;
+    // The run has ended (step 70, or Stop) with answers: right of the questions answered
+    // whose steps stay performed in the run, each by its latest answer. Not told where no
+    // answer stands.
+    virtual void tallied(int right, int of) = 0;
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
     virtual void setButtonEnabled(Button button, bool enabled) = 0;
@@ -144,7 +210,7 @@ private:
     bool stepIf();      // if x mod 2 = 0 then
     bool stepThen();    // writeln('Это четное число')
     bool stepElse();    // writeln('Это нечетное число')
-    bool stepEnd();     // Stop
+    bool stepEnd();     // Stop, the end's answer judged and the tally
     struct Step
     {
         std::int32_t number;
@@ -172,6 +238,13 @@ private:
     void ask();          // step 1's dialog, pre-filled with typed
     void take();         // step 1 with x read from answer
     void stepPerformed(); // counted, and in an automatic run the timer on for the next one
+    void stop();          // the run ended: Stop's operations, told of the window
+    // Questions: whether the step to perform waits for one (and asks it), the verdict of the
+    // answer held, the tally of those held; waiting() covers step 1's dialog as well.
+    bool asksBefore(std::int32_t step);
+    void judge(Question q);
+    void tally();
+    bool waiting() const { return asking || questionOpen; }
 
     // The steps performed in this run (step 0 is the first), and the text accepted for x.
     int performed = 0;
@@ -187,4 +260,11 @@ private:
     // middle of the step.
     bool asking = false;
     QString typed;
+
+    // Questions: whether they are asked, whether one is open (which: openQuestion), and the
+    // answer held for each in this run (0: none), which a step back over step 2 takes back.
+    bool questionsOn = false;
+    bool questionOpen = false;
+    Question openQuestion = Question::Condition;
+    std::array<int, 2> chosen{}; // by Question
 };

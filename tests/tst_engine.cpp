@@ -1,6 +1,7 @@
 // The demonstration engine on a recording stand-in window: the program it performs and the
 // line of each step, whole runs by hand and automatic, Stop from every step, Pause both ways,
-// the input loop and what waits for its answer; and that it loads no Qt beyond Qt Core.
+// the input loop and what waits for its answer; the questions before the if and before end.,
+// their verdicts and the tally; and that it loads no Qt beyond Qt Core.
 
 #include "support/loaded_libraries.h"
 #include "support/program_texts.h"
@@ -38,6 +39,30 @@ QString describe(const RecordingWindow::Shown &s)
         .arg(s.timer ? u"on"_s : u"off"_s);
 }
 
+// The log's line for a question asked, and for a verdict.
+QString asked(const char *question, int x)
+{
+    return u"question %1 %2"_s.arg(QLatin1StringView(question)).arg(x);
+}
+QString judged(const char *question, int choice, bool right)
+{
+    return u"judged %1 %2 %3"_s.arg(QLatin1StringView(question)).arg(choice).arg(right ? u"right"_s : u"wrong"_s);
+}
+
+// Every handler but the answer, as a window's events may still bring them while something is
+// asked: they must leave the window as it is and tell nothing.
+void everyOtherHandler(RecordingWindow &w)
+{
+    w.bbStartClick();
+    w.bbNextClick();
+    w.bbStopClick();
+    w.bbAutoClick();
+    w.bbPauseAutoClick();
+    w.Timer1Timer();
+    w.stepBack();
+    w.inputAnswered(StepMachine::DialogResult::Ok, u"9"_s);
+}
+
 } // namespace
 
 class EngineTest : public QObject
@@ -62,6 +87,14 @@ private slots:
     void handlersWaitWhileAsking_data();
     void handlersWaitWhileAsking();
     void unansweredDialogLeavesWindowAlone();
+    void questionsAtTheirSteps_data();
+    void questionsAtTheirSteps();
+    void closingAQuestion_data();
+    void closingAQuestion();
+    void automaticRunWaitsForAnswers();
+    void stepBackTakesTheAnswerBack();
+    void tally();
+    void nothingAskedWithQuestionsOff();
     void onQtCoreAlone();
 };
 
@@ -561,6 +594,316 @@ void EngineTest::unansweredDialogLeavesWindowAlone()
     QCOMPARE(w.cell, QString());
     QCOMPARE(w.screen, QStringList{ru::Prompt});
     QVERIFY(!w.timer);
+}
+
+// With questions on, Next at step 2 and at step 70 asks, for x as the program holds it, and
+// nothing of the step happens until the answer; every other handler waits meanwhile, and an
+// answer that is none of those offered is dropped. The answer is judged after the step's own
+// operations, by the condition worked out with Pascal's mod (the sign of x); the end's answer
+// is followed by the tally. Each of the condition's four answers, each of the end's three.
+void EngineTest::questionsAtTheirSteps_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("remainder");
+    QTest::addColumn<int>("branch"); // the line that runs
+    QTest::addColumn<int>("right");  // the condition's right answer
+
+    QTest::newRow("even 4") << 4 << 0 << Then << 1;
+    QTest::newRow("odd 7") << 7 << 1 << ElseWrite << 2;
+    QTest::newRow("negative odd -3") << -3 << -1 << ElseWrite << 2;
+    QTest::newRow("zero") << 0 << 0 << Then << 1;
+    QTest::newRow("most negative") << int(-2147483648LL) << 0 << Then << 1;
+}
+
+void EngineTest::questionsAtTheirSteps()
+{
+    QFETCH(int, x);
+    QFETCH(int, remainder);
+    QFETCH(int, branch);
+    QFETCH(int, right);
+    const bool holds = branch == Then;
+    QCOMPARE(StepMachine::conditionWorkedOut(x), (StepMachine::WorkedOut{x, remainder, holds, branch}));
+
+    for (int choice = 1; choice <= 4; ++choice) {
+        const int endChoice = choice <= 3 ? choice : 1; // the end's three answers, and 1 again
+        RecordingWindow w;
+        w.setQuestions(true);
+        w.answers = {u"ok:"_s + QString::number(x)};
+        w.bbStartClick();
+        w.next();
+
+        // The condition's question, and the step waiting for it.
+        const RecordingWindow::Shown before = w.shown();
+        w.log.clear();
+        w.bbNextClick();
+        QCOMPARE(w.log, QStringList{asked("condition", x)});
+        QVERIFY(w.isQuestionOpen());
+        QVERIFY(!w.canStepBack());
+        everyOtherHandler(w);
+        w.questionAnswered(0);
+        w.questionAnswered(5);
+        QCOMPARE(w.log.size(), 1);
+        QCOMPARE(describe(w.shown()), describe(before));
+        QCOMPARE(w.nextStep(), 2);
+
+        w.log.clear();
+        w.questionAnswered(choice);
+        QVERIFY(!w.isQuestionOpen());
+        QCOMPARE(w.log, (QStringList{u"highlight %1"_s.arg(If), u"read"_s,
+                                     holds ? u"condition holds"_s : u"condition fails"_s,
+                                     judged("condition", choice, choice == right)}));
+
+        // The branch goes on without a question; the end asks, once it is due.
+        w.log.clear();
+        w.bbNextClick();
+        QCOMPARE(w.highlighted, branch);
+        QVERIFY(!w.isQuestionOpen());
+        const RecordingWindow::Shown beforeEnd = w.shown();
+        w.log.clear();
+        w.bbNextClick();
+        QCOMPARE(w.log, QStringList{asked("end", x)});
+        QVERIFY(w.isQuestionOpen());
+        everyOtherHandler(w);
+        w.questionAnswered(4);
+        QCOMPARE(w.log.size(), 1);
+        QCOMPARE(describe(w.shown()), describe(beforeEnd));
+
+        w.log.clear();
+        w.questionAnswered(endChoice);
+        const int rightOnes = (choice == right) + (endChoice == 1);
+        QCOMPARE(w.log, (QStringList{u"timer off"_s, u"highlight 0"_s, u"idle"_s, u"condition cleared"_s,
+                                     u"print "_s + ru::Done, judged("end", endChoice, endChoice == 1),
+                                     u"tallied %1 of 2"_s.arg(rightOnes)}));
+        QCOMPARE(w.buttonRow(), IdleRow);
+    }
+}
+
+void EngineTest::closingAQuestion_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("atTheEnd");
+    for (bool automatic : {false, true}) {
+        const char *mode = automatic ? "automatic" : "by hand";
+        QTest::addRow("%s, the condition's", mode) << automatic << false;
+        QTest::addRow("%s, the end's", mode) << automatic << true;
+    }
+}
+
+// A question closed unanswered: its step is not performed and nothing is told; an automatic
+// run is held as Pause holds it, so that it does not stall; Next asks again.
+void EngineTest::closingAQuestion()
+{
+    QFETCH(bool, automatic);
+    QFETCH(bool, atTheEnd);
+
+    RecordingWindow w;
+    w.setQuestions(true);
+    w.answers = {u"ok:5"_s};
+    automatic ? w.bbAutoClick() : w.bbStartClick();
+    const auto advance = [&] { automatic ? w.tick() : w.next(); };
+    advance();
+    advance(); // step 2 asks
+    if (atTheEnd) {
+        w.questionAnswered(2);
+        advance(); // step 20
+        advance(); // step 70 asks
+    }
+    QVERIFY(w.isQuestionOpen());
+    QVERIFY(!w.timer);
+    const RecordingWindow::Shown before = w.shown();
+    const int step = w.nextStep();
+
+    w.log.clear();
+    w.questionClosed();
+    QVERIFY(!w.isQuestionOpen());
+    QVERIFY(w.log.isEmpty());
+    QVERIFY(!w.isAuto());
+    QVERIFY(!w.timer);
+    QCOMPARE(w.buttonRow(), ByHandRow);
+    QCOMPARE(w.nextStep(), step);
+    QCOMPARE(w.highlighted, before.highlighted);
+    QCOMPARE(w.screen, before.screen);
+    QCOMPARE(w.condition, before.condition);
+    // Closed once: a second close and an answer find no question.
+    w.questionClosed();
+    w.questionAnswered(1);
+    QVERIFY(w.log.isEmpty());
+
+    w.bbNextClick();
+    QCOMPARE(w.log, QStringList{asked(atTheEnd ? "end" : "condition", 5)});
+    w.questionAnswered(atTheEnd ? 1 : 2);
+    QCOMPARE(w.log.filter(u"judged"_s), QStringList{judged(atTheEnd ? "end" : "condition", atTheEnd ? 1 : 2, true)});
+}
+
+// An automatic run with questions, step by step, as orderWithinSteps: the timer off while a
+// question is open (a tick that still comes does nothing), on again once it is answered, for
+// the step after it.
+void EngineTest::automaticRunWaitsForAnswers()
+{
+    RecordingWindow w;
+    w.setQuestions(true);
+    w.answers = {u"ok:-3"_s};
+    const auto highlight = [](int line) { return u"highlight %1"_s.arg(line); };
+    const struct { const char *what; std::function<void()> act; QStringList told; bool due; } rows[] = {
+        {"Auto: step 0", [&] { w.bbAutoClick(); }, {highlight(Write), u"clear"_s, u"print "_s + ru::Prompt}, true},
+        {"tick: step 1 asks", [&] { w.tick(); }, {highlight(Read), Asking, u"write -3"_s, u"type -3"_s}, true},
+        {"tick: step 2 asks", [&] { w.Timer1Timer(); }, {asked("condition", -3)}, false},
+        {"a tick while it asks", [&] { w.Timer1Timer(); }, {}, false},
+        {"answered", [&] { w.questionAnswered(3); },
+         {highlight(If), u"read"_s, u"condition fails"_s, judged("condition", 3, false)}, true},
+        {"tick: step 20", [&] { w.Timer1Timer(); }, {highlight(ElseWrite), u"print "_s + ru::Odd}, true},
+        {"tick: step 70 asks", [&] { w.Timer1Timer(); }, {asked("end", -3)}, false},
+        {"answered: the end", [&] { w.questionAnswered(1); },
+         {highlight(0), u"idle"_s, u"condition cleared"_s, u"print "_s + ru::Done, judged("end", 1, true),
+          u"tallied 1 of 2"_s},
+         false},
+    };
+    for (const auto &row : rows) {
+        w.log.clear();
+        row.act();
+        QStringList told = w.log;
+        told.removeIf([](const QString &entry) { return entry.startsWith(u"timer "); });
+        QVERIFY2(told == row.told, qPrintable(row.what + u": "_s + told.join(u" | "_s)));
+        QVERIFY2(w.timer == row.due, row.what);
+        QVERIFY2(w.timer == (w.isAuto() && !w.isQuestionOpen()), row.what);
+        if (w.log.contains(u"timer on"_s))
+            QVERIFY2(w.log.last() == u"timer on"_s, row.what); // after the verdict
+    }
+}
+
+// Going back to the state right after step 2 keeps its answer (told again, as the step is
+// shown, and not asked); going back over step 2 takes it back, and Next asks again. The
+// latest answer is the one counted.
+void EngineTest::stepBackTakesTheAnswerBack()
+{
+    RecordingWindow w;
+    w.setQuestions(true);
+    w.answers = {u"ok:6"_s};
+    w.bbStartClick();
+    w.next();
+    w.bbNextClick();
+    w.questionAnswered(2); // wrong
+    w.bbNextClick();       // step 10
+    QCOMPARE(w.nextStep(), 70);
+
+    w.log.clear();
+    w.stepBack(); // to right after step 2
+    QCOMPARE(w.nextStep(), 10);
+    QCOMPARE(w.log.filter(u"judged"_s), QStringList{judged("condition", 2, false)});
+    QVERIFY(w.log.filter(u"question"_s).isEmpty());
+    w.bbNextClick();
+    QCOMPARE(w.nextStep(), 70);
+    QCOMPARE(w.questionsAsked.size(), 1);
+
+    w.stepBack();
+    w.log.clear();
+    w.stepBack(); // over step 2, to right after step 1
+    QCOMPARE(w.nextStep(), 2);
+    QVERIFY(w.log.filter(u"judged"_s).isEmpty());
+    QVERIFY(w.log.filter(u"question"_s).isEmpty());
+    QVERIFY(!w.isQuestionOpen());
+
+    w.log.clear();
+    w.bbNextClick();
+    QCOMPARE(w.log, QStringList{asked("condition", 6)});
+    w.questionAnswered(1);
+    w.bbNextClick();
+    w.bbNextClick();
+    w.log.clear();
+    w.questionAnswered(1);
+    QCOMPARE(w.log.filter(u"tallied"_s), QStringList{u"tallied 2 of 2"_s});
+
+    // A step 2 performed before questions were turned on, replayed: nothing to ask for.
+    RecordingWindow late;
+    late.answers = {u"ok:6"_s};
+    late.bbStartClick();
+    late.next();
+    late.bbNextClick();
+    late.bbNextClick();
+    late.setQuestions(true);
+    late.stepBack();
+    QCOMPARE(late.nextStep(), 10);
+    QVERIFY(!late.isQuestionOpen());
+    QCOMPARE(late.questionsAsked, QStringList());
+}
+
+// The tally, told as a run ends with answers that stand: at step 70, and at Stop from the
+// middle of a run (the answers given for the steps performed so far), each question by its
+// latest answer; nothing where no answer stands, nor where questions are off by then. A run
+// counts afresh. The script: on and off (questions), start, x (step 1, x = 4), next, a<n>
+// (an answer), close, back, stop.
+void EngineTest::tally()
+{
+    const struct { const char *what; QString script; QStringList told; } rows[] = {
+        {"both right", u"on start x next a1 next next a1"_s, {u"tallied 2 of 2"_s}},
+        {"the condition wrong", u"on start x next a3 next next a1"_s, {u"tallied 1 of 2"_s}},
+        {"the end wrong", u"on start x next a1 next next a2"_s, {u"tallied 1 of 2"_s}},
+        {"both wrong", u"on start x next a4 next next a3"_s, {u"tallied 0 of 2"_s}},
+        {"answered again after a step back", u"on start x next a2 back next a1 next next a1"_s, {u"tallied 2 of 2"_s}},
+        {"Stop after the condition's answer", u"on start x next a1 next stop"_s, {u"tallied 1 of 1"_s}},
+        {"Stop after a wrong one", u"on start x next a4 stop"_s, {u"tallied 0 of 1"_s}},
+        {"Stop before any answer", u"on start x stop"_s, {}},
+        {"Stop after a question closed", u"on start x next close stop"_s, {}},
+        {"Stop after the answer was taken back", u"on start x next a1 back stop"_s, {}},
+        {"questions on after the if", u"start x next on next next a1"_s, {u"tallied 1 of 1"_s}},
+        {"questions off before the end", u"on start x next a1 next off next"_s, {}},
+        {"a second run counts afresh", u"on start x next a1 next next a1 start x next a4 stop"_s,
+         {u"tallied 2 of 2"_s, u"tallied 0 of 1"_s}},
+    };
+    for (const auto &row : rows) {
+        RecordingWindow w;
+        w.answers = {u"ok:4"_s, u"ok:4"_s};
+        for (const QString &a : row.script.split(u' ')) {
+            if (a == u"on" || a == u"off")
+                w.setQuestions(a == u"on");
+            else if (a == u"start")
+                w.bbStartClick();
+            else if (a == u"x")
+                w.next();
+            else if (a == u"next")
+                w.bbNextClick();
+            else if (a.startsWith(u'a'))
+                w.questionAnswered(a.mid(1).toInt());
+            else if (a == u"close")
+                w.questionClosed();
+            else if (a == u"back")
+                w.stepBack();
+            else if (a == u"stop")
+                w.bbStopClick();
+            else
+                QFAIL(qPrintable(a));
+        }
+        QVERIFY2(!w.isQuestionOpen(), row.what);
+        QVERIFY2(w.buttonRow() == IdleRow, row.what); // the run has ended
+        QVERIFY2(w.log.filter(u"tallied"_s) == row.told, row.what);
+    }
+}
+
+// Questions are off at first, and with them off (or turned off again) a whole run, by hand and
+// automatic, asks nothing and tells nothing of questions.
+void EngineTest::nothingAskedWithQuestionsOff()
+{
+    for (bool turnedOnAndOff : {false, true}) {
+        for (bool automatic : {false, true}) {
+            RecordingWindow w;
+            QVERIFY(!w.questions());
+            if (turnedOnAndOff) {
+                w.setQuestions(true);
+                w.setQuestions(false);
+            }
+            w.answers = {u"ok:-3"_s};
+            automatic ? w.bbAutoClick() : w.bbStartClick();
+            for (int i = 0; i < 4; ++i) {
+                automatic ? w.tick() : w.next();
+                QVERIFY(!w.isQuestionOpen());
+            }
+            QCOMPARE(w.buttonRow(), IdleRow);
+            QCOMPARE(w.screen, (QStringList{ru::Prompt + u"-3"_s, ru::Odd, ru::Done}));
+            QCOMPARE(w.questionsAsked, QStringList());
+            const QStringList told = w.log.filter(QRegularExpression(u"^(question|judged|tallied) "_s));
+            QCOMPARE(told, QStringList());
+        }
+    }
 }
 
 // The engine is on Qt Core alone: of Qt's libraries this test, which links the engine and Qt

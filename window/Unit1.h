@@ -117,6 +117,11 @@ protected:
     void screenPrint(const char *text) override;
     void screenTyped(const QString &text) override;
     void inputQuery(const char *caption, const char *prompt, const QString &value) override;
+    // The questions' dialog, verdicts and tally are the window's part still to come: with
+    // questions off, as the window starts, the engine tells none of them.
+    void questionAsked(Question, std::int32_t) override {}
+    void answerJudged(Question, int, bool) override {}
+    void tallied(int, int) override {}
     bool timerEnabled() const override;
     void setTimerEnabled(bool enabled) override;
     void setButtonEnabled(Button button, bool enabled) override;

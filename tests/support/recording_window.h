@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in window for the engine: it keeps what the engine has told, in the program's terms
 // (the line performed, x's value and whether it is read, the condition's outcome, the screen's
-// lines as printed and typed), and logs every operation in order; the input dialog, once the
-// test lets it, answers from a script.
+// lines as printed and typed, the questions asked and the verdicts), and logs every operation
+// in order; the input dialog, once the test lets it, answers from a script.
 
 #include "engine/step_machine.h"
 
@@ -29,6 +29,9 @@ public:
     QStringList prefills; // what each dialog showed in its field
     QStringList log;
     bool dialogOpen = false; // asked and not answered yet
+    // The questions asked: "condition -3", "end 7" (the question, x); the last one is the open
+    // one while isQuestionOpen().
+    QStringList questionsAsked;
 
     // Answers the open dialog from the script, and each one that follows, until none is open.
     // Running out of answers leaves the dialog open and is logged.
@@ -126,6 +129,20 @@ protected:
         prefills << value;
         dialogOpen = true;
     }
+    static QString named(Question q)
+    {
+        return q == Question::Condition ? QStringLiteral("condition") : QStringLiteral("end");
+    }
+    void questionAsked(Question q, std::int32_t x) override
+    {
+        questionsAsked << named(q) + u' ' + QString::number(x);
+        log << QStringLiteral("question ") + questionsAsked.constLast();
+    }
+    void answerJudged(Question q, int choice, bool right) override
+    {
+        log << QStringLiteral("judged %1 %2 %3").arg(named(q)).arg(choice).arg(right ? u"right" : u"wrong");
+    }
+    void tallied(int right, int of) override { log << QStringLiteral("tallied %1 of %2").arg(right).arg(of); }
     bool timerEnabled() const override { return timer; }
     void setTimerEnabled(bool on) override
     {
