@@ -17,7 +17,7 @@ class StepMachine
 public:
     // The five buttons. A row of their states is in this order (Start, Next, Stop, Auto,
     // Pause) wherever they stand: their places on the bar, and so the order Tab goes through
-    // them, are the window's alone (window/layout.h).
+    // them, are the window's alone (the rows of Bar, window/bar.h).
     enum class Button { bbStart, bbNext, bbStop, bbAuto, bbPauseAuto };
     static constexpr int ButtonCount = int(Button::bbPauseAuto) + 1;
     using ButtonRow = std::array<bool, ButtonCount>; // enabled, in the order of Button
