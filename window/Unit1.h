@@ -77,8 +77,10 @@ public:
     QAction *stepBackItem;
     QAction *otherTabItem; // the copy tab, or back to the demonstration
 
-    // What the window's actions do (actions.h).
+    // What the window's actions do (actions.h). Each is the window's own member: a pointer to a
+    // member of the engine, called through the window, would reach it through an adjusted this.
     void goBack();
+    bool canGoBack() const { return canStepBack(); }
     void showOtherTab();
     void nextPage(); // the tabs, round
     void previousPage();

@@ -47,7 +47,7 @@ inline constexpr WindowAction WindowActions[] = {
      .scope = WindowAction::Scope::DemonstrationTab,
      .captions = {QT_TRANSLATE_NOOP("TForm1", "Шаг назад")},
      .act = &TForm1::goBack,
-     .canAct = &TForm1::canStepBack,
+     .canAct = &TForm1::canGoBack,
      .item = &TForm1::stepBackItem},
     // The other tab, by a key that works alike everywhere, in a browser too; its caption names
     // the tab it goes to.
