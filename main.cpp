@@ -1,5 +1,6 @@
 #include "platform/application.h"
 #include "window/Unit1.h"
+#include "window/modes.h"
 #ifdef Q_OS_WASM
 #include "web/web_page.h"
 #endif
@@ -7,7 +8,15 @@
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
+    // The modes as remembered, and those the command line turns on for this start. An option
+    // the program does not know is named on the standard error, and the program starts.
+    QString unknown;
+    const modes::Modes chosen = modes::fromCommandLine(app.arguments(), modes::remembered(), &unknown);
+    if (!unknown.isEmpty())
+        qWarning("%s", qPrintable(unknown));
     TForm1 Form1;
+    Form1.setQuestionsMode(chosen.questions);
+    Form1.setExplainMode(chosen.explain);
 #ifdef Q_OS_WASM
     WebPage page(Form1); // the page around the window: its title, live region and controls
 #endif
