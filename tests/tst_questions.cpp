@@ -137,6 +137,7 @@ void press(QDialog *dialog, const QString &key)
 
 bool fits(const QLabel *strip)
 {
+
     return strip->heightForWidth(strip->width()) <= strip->height();
 }
 

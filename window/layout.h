@@ -68,8 +68,9 @@ constexpr Place Memo1{0, 0, PageWidth, PageHeight};
 // With questions or explanations on, the explanation's strip below the tabs, across the window,
 // which is then taller by StripHeight: as wide as a page, with the page's margin below it. Its
 // text in StripFontPixels (14 pt at the designed 96 dpi is 18.7 pixels), word-wrapped; the
-// strip holds the longest of its texts in every language.
-constexpr int StripHeight = 112;
+// strip holds the longest of its texts in every language (four lines here) with a line to
+// spare, for a platform whose face sets the text wider.
+constexpr int StripHeight = 136;
 constexpr int StripClientHeight = ClientHeight + StripHeight;
 constexpr Place Strip{PageLeft, ClientHeight, PageWidth, StripHeight - PageMargin};
 constexpr int StripFontPixels = 19;

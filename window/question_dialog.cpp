@@ -1,5 +1,6 @@
 #include "question_dialog.h"
 
+#include "layout.h"
 #include "platform/text_to_int.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,9 @@ void QuestionDialog::ask(StepMachine::Question q, std::int32_t x)
         if (!closing) // closing, no answer of it is taken
             answered(choice);
     });
+    // Over the screen's panel, not the listing, whose lines 7 and 9 the answers name.
+    d->adjustSize();
+    d->move(window->mapToGlobal(QPoint(layout::screenX(), layout::screenY())) - d->rect().center());
     // As open() does, but application-modal, as step 1's dialog.
     d->setWindowModality(Qt::ApplicationModal);
     d->show();
