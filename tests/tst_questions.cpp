@@ -46,7 +46,8 @@ const Texts Ru{
     u"Вопрос"_s,
     u"x = %1. Сейчас будет проверено условие x mod 2 = 0. Что напечатает программа?"_s,
     u"Строка %1 выполнена. Что будет дальше?"_s,
-    {u"Строку 7: Это четное число"_s, u"Строку 9: Это нечетное число"_s, u"Обе строки"_s, u"Ничего: программа остановится"_s},
+    {u"Строку 7: Это четное число"_s, u"Строку 9: Это нечетное число"_s, u"Обе строки"_s,
+     u"Ничего: программа остановится"_s},
     {u"Программа закончится"_s, u"Программа снова спросит x"_s, u"Выполнится и другая ветвь"_s},
     u"Верно."_s,
     u"Неверно."_s,
@@ -69,7 +70,8 @@ const Texts En{
     u"Question"_s,
     u"x = %1. The condition x mod 2 = 0 is about to be tested. What will the program print?"_s,
     u"Line %1 has been performed. What happens next?"_s,
-    {u"Line 7: This number is even"_s, u"Line 9: This number is odd"_s, u"Both lines"_s, u"Nothing: the program stops"_s},
+    {u"Line 7: This number is even"_s, u"Line 9: This number is odd"_s, u"Both lines"_s,
+     u"Nothing: the program stops"_s},
     {u"The program ends"_s, u"The program asks for x again"_s, u"The other branch runs too"_s},
     u"Right."_s,
     u"Wrong."_s,
@@ -124,10 +126,10 @@ QDialog *openQuestion()
 // A key on the dialog's focused control, by the names of the tests' tables.
 void press(QDialog *dialog, const QString &key)
 {
-    static const QHash<QString, Qt::Key> keys{{u"Tab"_s, Qt::Key_Tab},      {u"Down"_s, Qt::Key_Down},
-                                              {u"Up"_s, Qt::Key_Up},        {u"Left"_s, Qt::Key_Left},
-                                              {u"Right"_s, Qt::Key_Right},  {u"Return"_s, Qt::Key_Return},
-                                              {u"space"_s, Qt::Key_Space},  {u"Escape"_s, Qt::Key_Escape}};
+    static const QHash<QString, Qt::Key> keys{{u"Tab"_s, Qt::Key_Tab},     {u"Down"_s, Qt::Key_Down},
+                                              {u"Up"_s, Qt::Key_Up},       {u"Left"_s, Qt::Key_Left},
+                                              {u"Right"_s, Qt::Key_Right}, {u"Return"_s, Qt::Key_Return},
+                                              {u"space"_s, Qt::Key_Space}, {u"Escape"_s, Qt::Key_Escape}};
     QWidget *to = dialog->focusWidget() ? dialog->focusWidget() : dialog;
     if (key.size() == 1 && key[0].isDigit())
         QTest::keyClick(to, Qt::Key(Qt::Key_0 + key.toInt()));
@@ -180,10 +182,7 @@ private slots:
 
 private:
     // Start, then step 1 answered with typed, with the modes given; the if's question is next.
-    [[nodiscard]] bool toTheIf(const QString &typed)
-    {
-        return stepByHand(*form, 1, typed);
-    }
+    [[nodiscard]] bool toTheIf(const QString &typed) { return stepByHand(*form, 1, typed); }
     // Next, the question that opens answered by its digit (none: no question expected).
     [[nodiscard]] bool next(int choice = 0)
     {
@@ -257,8 +256,8 @@ void QuestionsTest::dialog_data()
     QTest::newRow("4 answers at once") << condition << QStringList{u"4"_s} << 4;
     QTest::newRow("Down Down Return") << condition << QStringList{u"Down"_s, u"Down"_s, u"Return"_s} << 3;
     QTest::newRow("Up goes round, space") << condition << QStringList{u"Up"_s, u"space"_s} << 4;
-    QTest::newRow("Right Left Right Return") << condition << QStringList{u"Right"_s, u"Left"_s, u"Right"_s, u"Return"_s}
-                                             << 2;
+    QTest::newRow("Right Left Right Return")
+        << condition << QStringList{u"Right"_s, u"Left"_s, u"Right"_s, u"Return"_s} << 2;
     QTest::newRow("Tab space") << condition << QStringList{u"Tab"_s, u"space"_s} << 2;
     QTest::newRow("Escape") << condition << QStringList{u"Escape"_s} << 0;
     QTest::newRow("end: 3 answers at once") << end << QStringList{u"3"_s} << 3;
@@ -323,7 +322,7 @@ void QuestionsTest::stripAfterEveryStep_data()
     QTest::addColumn<bool>("questions");
     QTest::addColumn<bool>("explain");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("atIf");  // the answers, where questions are asked
+    QTest::addColumn<int>("atIf"); // the answers, where questions are asked
     QTest::addColumn<int>("atEnd");
     QTest::addColumn<std::int32_t>("x");
 
@@ -361,7 +360,8 @@ void QuestionsTest::stripAfterEveryStep()
     const QString testHeard = sentences({test.left(branch - 2), workedHeard, test.mid(branch)});
     const int right = int(StepMachine::isRightAnswer(StepMachine::Question::Condition, atIf, x))
                       + int(atEnd == StepMachine::ProgramEnds);
-    const QString endVerdict = questions ? sentences({T.endVerdicts.value(atEnd - 1), T.tally.arg(right).arg(2)}) : QString();
+    const QString endVerdict =
+        questions ? sentences({T.endVerdicts.value(atEnd - 1), T.tally.arg(right).arg(2)}) : QString();
     const QString ifVerdict = questions ? verdict(atIf, x) : QString();
 
     struct After
@@ -372,7 +372,8 @@ void QuestionsTest::stripAfterEveryStep()
         {explain ? Told::Write : QString(), Told::Write},
         {explain ? Told::read(value, typed) : QString(), Told::read(value, typed)},
         {sentences({explain ? testShown : QString(), ifVerdict}), sentences({explain ? testHeard : test, ifVerdict})},
-        {explain ? (w.holds ? Told::WriteEven : Told::WriteOdd) : QString(), w.holds ? Told::WriteEven : Told::WriteOdd},
+        {explain ? (w.holds ? Told::WriteEven : Told::WriteOdd) : QString(),
+         w.holds ? Told::WriteEven : Told::WriteOdd},
         {sentences({explain ? Told::End : QString(), endVerdict}), sentences({Told::End, endVerdict})},
     };
     DialogDriver driver({typed});
@@ -510,7 +511,8 @@ void QuestionsTest::commandLine()
     QFETCH(bool, explain);
     QFETCH(bool, warned);
     QString warning;
-    const modes::Modes got = modes::fromCommandLine(QStringList{u"if-demo"_s} + arguments, {remembered, false}, &warning);
+    const modes::Modes got =
+        modes::fromCommandLine(QStringList{u"if-demo"_s} + arguments, {remembered, false}, &warning);
     QCOMPARE(got, (modes::Modes{questions, explain}));
     QCOMPARE(!warning.isEmpty(), warned);
     if (warned)

@@ -166,8 +166,9 @@ private:
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void answered(DialogResult reply, const QString &text); // step 1's dialog
     void answered(int choice);                              // a question's, 0 closed unanswered
-    void layOutModes(); // the strip and the window's size as the modes are
-    void explain(const QString &text); // shown in the strip
+    // The strip and the window's size as the modes are; a text shown in the strip.
+    void layOutModes();
+    void explain(const QString &text);
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
     void tell(const QString &text, StepFeedback::Kind kind = StepFeedback::Kind::Step)

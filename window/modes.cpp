@@ -24,7 +24,8 @@ QSettings settings()
 Modes remembered()
 {
     const QSettings s = settings();
-    return {s.value(QLatin1StringView(QuestionsKey), false).toBool(), s.value(QLatin1StringView(ExplainKey), false).toBool()};
+    return {s.value(QLatin1StringView(QuestionsKey), false).toBool(),
+            s.value(QLatin1StringView(ExplainKey), false).toBool()};
 }
 
 void remember(const char *key, bool on)

@@ -25,7 +25,8 @@ QString text(StepMachine::Question q, std::int32_t x)
     if (q == StepMachine::Question::End)
         return QCoreApplication::translate("TForm1", "Строка %1 выполнена. Что будет дальше?")
             .arg(StepMachine::conditionWorkedOut(x).line);
-    return QCoreApplication::translate("TForm1", "x = %1. Сейчас будет проверено условие x mod 2 = 0. Что напечатает программа?")
+    return QCoreApplication::translate("TForm1",
+                                       "x = %1. Сейчас будет проверено условие x mod 2 = 0. Что напечатает программа?")
         .arg(IntToStr(x));
 }
 
@@ -98,15 +99,10 @@ private:
         int step = 0;
         switch (key->key()) {
         case Qt::Key_Down:
-        case Qt::Key_Right:
-            step = 1;
-            break;
+        case Qt::Key_Right: step = 1; break;
         case Qt::Key_Up:
-        case Qt::Key_Left:
-            step = -1;
-            break;
-        default:
-            return false;
+        case Qt::Key_Left: step = -1; break;
+        default: return false;
         }
         const int n = int(buttons.size());
         const int at = int(buttons.indexOf(focusWidget()));

@@ -60,22 +60,29 @@ QString judged(StepMachine::Question q, int choice, bool right, std::int32_t x)
     if (q == SM::Question::End) {
         switch (choice) {
         case SM::ProgramEnds:
-            return QCoreApplication::translate("TForm1", "Верно. if выполняется один раз: после ветви программа идёт к end.");
+            return QCoreApplication::translate("TForm1",
+                                               "Верно. if выполняется один раз: после ветви программа идёт к end.");
         case SM::AsksAgain:
-            return QCoreApplication::translate("TForm1", "Неверно. if — не цикл: он выполняется один раз, и программа идёт к end.");
+            return QCoreApplication::translate(
+                "TForm1", "Неверно. if — не цикл: он выполняется один раз, и программа идёт к end.");
         default:
-            return QCoreApplication::translate("TForm1", "Неверно. Другая ветвь пропускается: if … else выполняет только одну.");
+            return QCoreApplication::translate("TForm1",
+                                               "Неверно. Другая ветвь пропускается: if … else выполняет только одну.");
         }
     }
     const SM::WorkedOut w = SM::conditionWorkedOut(x);
-    QStringList parts{right ? QCoreApplication::translate("TForm1", "Верно.") : QCoreApplication::translate("TForm1", "Неверно."),
-                      (w.holds ? QCoreApplication::translate("TForm1", "%1 mod 2 = %2; %2 = 0 — истина: выполняется ветвь then, строка %3.")
-                               : QCoreApplication::translate("TForm1", "%1 mod 2 = %2; %2 = 0 — ложь: выполняется ветвь else, строка %3."))
-                          .arg(IntToStr(w.x), IntToStr(w.remainder), QString::number(w.line))};
+    QStringList parts{
+        right ? QCoreApplication::translate("TForm1", "Верно.") : QCoreApplication::translate("TForm1", "Неверно."),
+        (w.holds ? QCoreApplication::translate("TForm1",
+                                               "%1 mod 2 = %2; %2 = 0 — истина: выполняется ветвь then, строка %3.")
+                 : QCoreApplication::translate("TForm1",
+                                               "%1 mod 2 = %2; %2 = 0 — ложь: выполняется ветвь else, строка %3."))
+            .arg(IntToStr(w.x), IntToStr(w.remainder), QString::number(w.line))};
     if (choice == SM::PrintsBoth)
         parts << QCoreApplication::translate("TForm1", "if … else выполняет только одну из двух ветвей.");
     else if (choice == SM::ProgramStops)
-        parts << QCoreApplication::translate("TForm1", "Программа не останавливается на if: она выполняет одну ветвь и идёт дальше.");
+        parts << QCoreApplication::translate(
+            "TForm1", "Программа не останавливается на if: она выполняет одну ветвь и идёт дальше.");
     return parts.join(u' ');
 }
 
