@@ -10,6 +10,7 @@
 #include "support/program_texts.h"
 #include "support/widget_test_main.h"
 #include "support/window_driver.h"
+#include "platform/timer.h"
 #include "window/Unit1.h"
 #include "window/layout.h"
 #include "window/modes.h"
@@ -17,7 +18,9 @@
 #include "window/question_dialog.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -153,10 +156,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(Heard::listen());
-        // The settings of this test alone: the user's and the machine's, each in a folder of its own.
+        // The settings of this test alone: the user's and the machine's, each in a folder of its
+        // own, as files on every platform (the registry's on Windows would be the machine's).
         QVERIFY(settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.filePath(u"user"_s));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.filePath(u"system"_s));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.filePath(u"user"_s));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settingsDir.filePath(u"system"_s));
     }
     void cleanupTestCase() { Heard::stopListening(); }
     void init()
@@ -174,6 +179,8 @@ private slots:
     void stripAfterEveryStep_data();
     void stripAfterEveryStep();
     void longestTextsFit();
+    void automaticRun_data();
+    void automaticRun();
     void closedWhileAsked_data();
     void closedWhileAsked();
     void rememberedAcrossARestart();
@@ -416,6 +423,39 @@ void QuestionsTest::longestTextsFit()
     setLanguage(started);
 }
 
+void QuestionsTest::automaticRun_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("answered") << u"2"_s;
+    QTest::newRow("closed") << u"Escape"_s;
+}
+
+// In an automatic run the timer waits while a question asks, and the run goes on by itself
+// once it is answered; closed unanswered, the run is held as Pause holds it.
+void QuestionsTest::automaticRun()
+{
+    QFETCH(QString, key);
+    const bool answered = key != u"Escape";
+    TForm1 &f = *form;
+    f.setQuestionsMode(true);
+    DialogDriver driver({u"-3"_s});
+    QTest::mouseClick(f.bbAuto, Qt::LeftButton);
+    emit f.Timer1->timeout(); // step 1 asks
+    QVERIFY(driver.answered(f));
+    QVERIFY(f.Timer1->isEnabled());
+    emit f.Timer1->timeout(); // step 2 waits for its question
+    QDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = openQuestion()));
+    QVERIFY(!f.Timer1->isEnabled());
+    QCOMPARE(f.nextStep(), 2);
+    press(dialog, key);
+    QTRY_VERIFY(!openQuestion());
+    QCOMPARE(f.nextStep(), answered ? 20 : 2);
+    QCOMPARE(f.Timer1->isEnabled(), answered);
+    QCOMPARE(f.isAuto(), answered);
+    QCOMPARE(f.bbNext->isEnabled(), !answered);
+}
+
 void QuestionsTest::closedWhileAsked_data()
 {
     QTest::addColumn<bool>("quit");
@@ -448,7 +488,11 @@ void QuestionsTest::closedWhileAsked()
 // choice; turned on by the program (the command line), it is not.
 void QuestionsTest::rememberedAcrossARestart()
 {
-    const QString system = settingsDir.filePath(u"system/if-demo/if-demo.conf"_s);
+    const auto file = [](QSettings::Scope scope) {
+        return QSettings(QSettings::IniFormat, scope, u"if-demo"_s, u"if-demo"_s).fileName();
+    };
+    const QString system = file(QSettings::SystemScope);
+    QVERIFY(system.startsWith(settingsDir.path()));
     QVERIFY(QDir().mkpath(QFileInfo(system).path()));
     {
         QFile file(system);
@@ -482,7 +526,7 @@ void QuestionsTest::rememberedAcrossARestart()
     QVERIFY(!form->questionsMode() && !form->explainMode());
     QCOMPARE(form->height(), 541);
     QFile::remove(system);
-    QFile::remove(settingsDir.filePath(u"user/if-demo/if-demo.conf"_s));
+    QFile::remove(file(QSettings::UserScope));
 }
 
 void QuestionsTest::commandLine_data()

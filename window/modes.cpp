@@ -14,8 +14,9 @@ namespace {
 
 QSettings settings()
 {
-    // The user's scope, which falls back on the machine's for a key it lacks.
-    return QSettings(QSettings::UserScope, QLatin1StringView(app_info::SettingsOrganization),
+    // The user's scope, which falls back on the machine's for a key it lacks; in the native
+    // format (the registry on Windows) unless another is made the default.
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QLatin1StringView(app_info::SettingsOrganization),
                      QLatin1StringView(app_info::SettingsApplication));
 }
 

@@ -135,6 +135,8 @@ void QuestionDialog::ask(StepMachine::Question q, std::int32_t x)
     auto *asked = new QLabel(question::text(q, x), d);
     asked->setObjectName(u"question"_s);
     asked->setWordWrap(true);
+    // Read out with the dialog's title as it opens, before the answer that has the focus.
+    d->setAccessibleDescription(asked->text());
     column->addWidget(asked);
     const QStringList offered = question::answers(q);
     for (int i = 0; i < offered.size(); ++i) {
