@@ -96,7 +96,7 @@ QStringList givenOf(TForm1 &f)
     for (QAction *item : windowMenu(f)->actions())
         if (!item->isSeparator())
             items << item->text();
-    std::sort(items.begin() + qMin(2, int(items.size())), items.end()); // the languages, in any order
+    std::sort(items.begin() + qMin(4, int(items.size())), items.end()); // the languages, in any order
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }
@@ -120,9 +120,10 @@ QStringList expectedOf(const Moment &m, const QString &language)
     given << u"cell [%1] [%2]"_s.arg(m.cell, t.cell);
     given << u"buttons [Start, Next, Stop, Auto, Pause]"_s;
     QStringList items{t.stepBack, t.toCopyTab}; // (the moments are all on the demonstration tab)
+    items << (language == u"en" ? en::ModeItems : ru::ModeItems);
     for (const QString &name : Languages)
         items << language::nativeName(name);
-    std::sort(items.begin() + 2, items.end());
+    std::sort(items.begin() + 4, items.end());
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }

@@ -1,5 +1,6 @@
 // The window on a real X server: screenshots of the start, of the test of x for an even and an
-// odd number, of the open dialog and of the copy tab, each equal to its reference picture (support/
+// odd number, of the open dialog, of the copy tab, and with questions and explanations on of
+// the question before the if and of the explanation's strip after it, each equal to its reference picture (support/
 // reference_picture.h) and written to the build's screenshots folder for review. ctest runs it
 // in several locales: the window is in the language that the locale asks for, and its pictures
 // are <name>.png in Russian, <name>-<language>.png in another language.
@@ -10,6 +11,8 @@
 #include "support/reference_picture.h"
 #include "support/widget_test_main.h"
 #include "window/Unit1.h"
+#include "window/layout.h"
+#include "window/question_dialog.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
@@ -114,6 +117,32 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form->PageControl1->currentIndex(), 1);
         IFDEMO_COMPARE_REFERENCE(shoot(), pictureName(u"copy"_s));
+    }
+
+    // With questions and explanations on, x = -3: the question before the if, then the strip
+    // after it, answered «Обе строки» (which names what the learner took the if for).
+    void questionAndStrip()
+    {
+        form->setQuestionsMode(true);
+        form->setExplainMode(true);
+        QTRY_COMPARE(form->windowHandle()->geometry().size(), QSize(906, 541 + layout::StripHeight));
+        QTest::mouseClick(form->bbStart, Qt::LeftButton);
+        {
+            DialogDriver driver({u"-3"_s});
+            QTest::mouseClick(form->bbNext, Qt::LeftButton);
+            QVERIFY(driver.answered(*form));
+        }
+        QTest::mouseClick(form->bbNext, Qt::LeftButton);
+        QWidget *question = nullptr;
+        QTRY_VERIFY((question = QApplication::activeModalWidget())
+                    && question->objectName() == QLatin1StringView(QuestionDialogName));
+        QVERIFY(QTest::qWaitForWindowExposed(question));
+        QTest::qWait(100);
+        IFDEMO_COMPARE_REFERENCE(shoot(), pictureName(u"question"_s));
+        QTest::keyClick(question->focusWidget(), Qt::Key_3);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(form->nextStep(), 20);
+        IFDEMO_COMPARE_REFERENCE(shoot(), pictureName(u"explained"_s));
     }
 
 private:

@@ -940,7 +940,7 @@ void WindowTest::languageMenu()
     // Each language by its own name, the one shown checked.
     QStringList items, checked;
     for (QAction *action : menu->actions())
-        if (action->isCheckable()) {
+        if (action->isCheckable() && action != form->questionsItem && action != form->explainItem) {
             items << action->text();
             if (action->isChecked())
                 checked << action->text();
@@ -1121,9 +1121,16 @@ void WindowTest::contextMenu()
     TForm1 &f = *form;
     QMenu *menu = windowMenu(f);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3 + language::available().size());
+    QCOMPARE(menu->actions().size(), 5 + language::available().size());
     QCOMPARE(menu->actions().at(1)->text(), ToCopyTab);
-    QVERIFY(menu->actions().at(2)->isSeparator());
+    // The modes, check items off at first, without keys.
+    for (int i : {2, 3}) {
+        QCOMPARE(menu->actions().at(i)->text(), ModeItems[i - 2]);
+        QVERIFY(menu->actions().at(i)->isCheckable());
+        QVERIFY(!menu->actions().at(i)->isChecked());
+        QVERIFY(menu->actions().at(i)->shortcuts().isEmpty());
+    }
+    QVERIFY(menu->actions().at(4)->isSeparator());
     QAction *back = menu->actions().first();
     QCOMPARE(back->text(), StepBack);
     QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));

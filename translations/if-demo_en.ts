@@ -122,5 +122,107 @@
         <source>Вернуться к демонстрации</source>
         <translation>Back to the demonstration</translation>
     </message>
+    <message>
+        <source>Задавать вопросы</source>
+        <translation>Ask questions</translation>
+    </message>
+    <message>
+        <source>Объяснять шаги</source>
+        <translation>Explain the steps</translation>
+    </message>
+    <message>
+        <source>истина</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <source>ложь</source>
+        <translation>false</translation>
+    </message>
+    <message>
+        <source>x mod 2 = 0, то есть %1 mod 2 = 0, то есть %2 = 0, то есть %3</source>
+        <extracomment>The condition worked out, for a screen reader: the arrows of &quot;x mod 2 = 0 → -3 mod 2 = 0 → -1 = 0 → false&quot; in words.</extracomment>
+        <translation>x mod 2 = 0, that is %1 mod 2 = 0, that is %2 = 0, which is %3</translation>
+    </message>
+    <message>
+        <source>Верно. if выполняется один раз: после ветви программа идёт к end.</source>
+        <translation>Right. An if runs once: after the branch the program goes on to end.</translation>
+    </message>
+    <message>
+        <source>Неверно. if — не цикл: он выполняется один раз, и программа идёт к end.</source>
+        <translation>Wrong. An if is not a loop: it runs once, and the program goes on to end.</translation>
+    </message>
+    <message>
+        <source>Неверно. Другая ветвь пропускается: if … else выполняет только одну.</source>
+        <translation>Wrong. The other branch is skipped: an if … else runs only one.</translation>
+    </message>
+    <message>
+        <source>Верно.</source>
+        <translation>Right.</translation>
+    </message>
+    <message>
+        <source>Неверно.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>%1 mod 2 = %2; %2 = 0 — истина: выполняется ветвь then, строка %3.</source>
+        <translation>%1 mod 2 = %2; %2 = 0 is true: the then branch runs, line %3.</translation>
+    </message>
+    <message>
+        <source>%1 mod 2 = %2; %2 = 0 — ложь: выполняется ветвь else, строка %3.</source>
+        <translation>%1 mod 2 = %2; %2 = 0 is false: the else branch runs, line %3.</translation>
+    </message>
+    <message>
+        <source>if … else выполняет только одну из двух ветвей.</source>
+        <translation>An if … else runs only one of its two branches.</translation>
+    </message>
+    <message>
+        <source>Программа не останавливается на if: она выполняет одну ветвь и идёт дальше.</source>
+        <translation>The program does not stop at the if: it runs one branch and goes on.</translation>
+    </message>
+    <message>
+        <source>Верных ответов: %1 из %2.</source>
+        <translation>Right answers: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Вопрос</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Строка %1 выполнена. Что будет дальше?</source>
+        <translation>Line %1 has been performed. What happens next?</translation>
+    </message>
+    <message>
+        <source>x = %1. Сейчас будет проверено условие x mod 2 = 0. Что напечатает программа?</source>
+        <translation>x = %1. The condition x mod 2 = 0 is about to be tested. What will the program print?</translation>
+    </message>
+    <message>
+        <source>Программа закончится</source>
+        <translation>The program ends</translation>
+    </message>
+    <message>
+        <source>Программа снова спросит x</source>
+        <translation>The program asks for x again</translation>
+    </message>
+    <message>
+        <source>Выполнится и другая ветвь</source>
+        <translation>The other branch runs too</translation>
+    </message>
+    <message>
+        <source>Строку %1: %2</source>
+        <extracomment>An answer: the line of the listing, and what the program prints there.</extracomment>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>Обе строки</source>
+        <translation>Both lines</translation>
+    </message>
+    <message>
+        <source>Ничего: программа остановится</source>
+        <translation>Nothing: the program stops</translation>
+    </message>
+    <message>
+        <source>Пояснение</source>
+        <translation>Explanation</translation>
+    </message>
 </context>
 </TS>

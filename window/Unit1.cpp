@@ -11,8 +11,10 @@
 #include "listing.h"
 #include "look.h"
 #include "menu_requests.h"
+#include "modes.h"
 #include "page_control.h"
 #include "panel.h"
+#include "question_dialog.h"
 #include "platform/faces.h"
 #include "platform/picture.h"
 #include "platform/tcolor.h"
@@ -86,6 +88,8 @@ TForm1::TForm1(QWidget *parent)
     feedback = std::make_unique<StepFeedback>(announcer);
     inputDialog =
         std::make_unique<InputDialog>(this, [this](DialogResult reply, const QString &text) { answered(reply, text); });
+    questionDialog = std::make_unique<QuestionDialog>(this, [this](int choice) { answered(choice); });
+    feedback->showIn([this](const QString &text) { explain(text); }, [this] { return explaining; });
     // Beyond the designed window: the keys and the menu (actions.h), their captions in
     // retranslate() and as the tab shown changes.
     contextMenu = new ContextMenu(this);
@@ -274,6 +278,8 @@ void TForm1::conditionTested(bool holds)
         setLineColor(n, clGreen);
     for (int n : ElseBranch)
         setLineColor(n, clMaroon);
+    if (explaining) // the condition worked out, then the branch
+        tell(spoken::workedOut(xValue()), spoken::workedOutHeard(xValue()));
     tell(spoken::conditionTested(holds));
 }
 
@@ -311,9 +317,97 @@ void TForm1::answered(DialogResult reply, const QString &text)
         settle();
 }
 
+void TForm1::questionAsked(Question q, std::int32_t x)
+{
+    questionDialog->ask(q, x);
+}
+
+void TForm1::answered(int choice)
+{
+    if (choice)
+        questionAnswered(choice);
+    else
+        questionClosed();
+    settle();
+}
+
+void TForm1::answerJudged(Question q, int choice, bool right)
+{
+    tell(spoken::judged(q, choice, right, xValue()), StepFeedback::Kind::Verdict);
+}
+
+void TForm1::tallied(int right, int of)
+{
+    tell(spoken::tally(right, of), StepFeedback::Kind::Verdict);
+}
+
+void TForm1::setQuestionsMode(bool on)
+{
+    if (on == questions())
+        return;
+    setQuestions(on);
+    layOutModes();
+}
+
+void TForm1::setExplainMode(bool on)
+{
+    if (on == explaining)
+        return;
+    explaining = on;
+    layOutModes();
+}
+
+void TForm1::toggleQuestions()
+{
+    setQuestionsMode(!questions());
+    modes::remember(modes::QuestionsKey, questions());
+}
+
+void TForm1::toggleExplain()
+{
+    setExplainMode(!explaining);
+    modes::remember(modes::ExplainKey, explaining);
+}
+
+void TForm1::layOutModes()
+{
+    questionsItem->setChecked(questions());
+    explainItem->setChecked(explaining);
+    const bool strip = questions() || explaining;
+    if (strip && !Explanation) {
+        Explanation = new QLabel(this);
+        Explanation->setObjectName(u"Explanation"_s);
+        Explanation->setGeometry(rectOf(layout::Strip));
+        Explanation->setFont(pixelFont(InterfaceFace, layout::StripFontPixels));
+        Explanation->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        Explanation->setMargin(layout::StripMargin);
+        Explanation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Explanation->setWordWrap(true);
+        setBackground(Explanation, clWhite);
+        setColor(Explanation, QPalette::WindowText, clWindowText);
+        Explanation->setAccessibleName(tr("Пояснение"));
+    }
+    if (Explanation)
+        Explanation->setVisible(strip);
+    setFixedSize(layout::ClientWidth, strip ? layout::StripClientHeight : layout::ClientHeight);
+    if (!isVisible())
+        centreOnScreen(this);
+    emit modesChanged();
+}
+
+void TForm1::explain(const QString &text)
+{
+    if (!Explanation || !Explanation->isVisibleTo(this))
+        return;
+    Explanation->setText(text);
+    Explanation->setAccessibleDescription(text);
+}
+
 TForm1::~TForm1()
 {
-    inputDialog.reset(); // the dialog, if one asks, goes first, while the window is whole
+    // The dialogs, if one asks, go first, while the window is whole.
+    questionDialog.reset();
+    inputDialog.reset();
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
@@ -321,6 +415,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // Closing ends the program at any moment, a dialog that is still asking with it.
     Timer1->setEnabled(false);
     inputDialog->close();
+    questionDialog->close();
     event->accept();
 }
 
@@ -362,7 +457,7 @@ bool TForm1::focusNextPrevChild(bool next)
 void TForm1::handle(void (StepMachine::*handler)(QObject *), QObject *sender)
 {
     (this->*handler)(sender);
-    if (!isAsking())
+    if (!isAsking() && !isQuestionOpen())
         settle();
 }
 

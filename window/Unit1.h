@@ -30,6 +30,7 @@ struct BarButton;
 class ContextMenu;
 class InputDialog;
 class PageControl;
+class QuestionDialog;
 class Panel;
 class QAction;
 class QLabel;
@@ -76,6 +77,11 @@ public:
     QList<QAction *> windowActions; // the window's keys and menu items, one for each row of actions.h
     QAction *stepBackItem;
     QAction *otherTabItem; // the copy tab, or back to the demonstration
+    QAction *questionsItem; // «Задавать вопросы», checked while questions are asked
+    QAction *explainItem;   // «Объяснять шаги»
+    // Below the tabs while a mode is on: what each step did, the verdicts, the tally (made
+    // the first time a mode is turned on).
+    QLabel *Explanation = nullptr;
 
     // What the window's actions do (actions.h). Each is the window's own member: a pointer to a
     // member of the engine, called through the window, would reach it through an adjusted this.
@@ -85,6 +91,17 @@ public:
     void nextPage(); // the tabs, round
     void previousPage();
     void openMenu(); // the context menu of the control that has the focus, asked for by key
+    void toggleQuestions(); // the menu's check items: for this start and the next ones
+    void toggleExplain();
+
+    // The modes beyond the designed window (modes.h), each off at first: questions asked at
+    // the if and before end., each step explained. Either one on, the explanation's strip
+    // stands below the tabs and the window is taller by it. Turned on here, for this start
+    // only (the command line does, or a page's address); the menu remembers its choice too.
+    void setQuestionsMode(bool on);
+    void setExplainMode(bool on);
+    bool questionsMode() const { return questions(); }
+    bool explainMode() const { return explaining; }
 
     // The five buttons in the order of the engine's Button, wherever they stand (bar.h).
     std::array<QPushButton *, ButtonCount> buttons() const;
@@ -102,6 +119,8 @@ signals:
     // A handler of the buttons or the timer has done its work (or the dialog is answered): the
     // buttons stand as the run goes on; what it did is announced next.
     void settled();
+    // A mode has been turned on or off.
+    void modesChanged();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -119,11 +138,9 @@ protected:
     void screenPrint(const char *text) override;
     void screenTyped(const QString &text) override;
     void inputQuery(const char *caption, const char *prompt, const QString &value) override;
-    // The questions' dialog, verdicts and tally are the window's part still to come: with
-    // questions off, as the window starts, the engine tells none of them.
-    void questionAsked(Question, std::int32_t) override {}
-    void answerJudged(Question, int, bool) override {}
-    void tallied(int, int) override {}
+    void questionAsked(Question q, std::int32_t x) override;
+    void answerJudged(Question q, int choice, bool right) override;
+    void tallied(int right, int of) override;
     bool timerEnabled() const override;
     void setTimerEnabled(bool enabled) override;
     void setButtonEnabled(Button button, bool enabled) override;
@@ -150,12 +167,21 @@ private:
     // the dialog is answered, so that step 1 is told in one announcement as every step is.
     void handle(void (StepMachine::*handler)(QObject *), QObject *sender);
     void answered(DialogResult reply, const QString &text); // step 1's dialog
+    void answered(int choice);                              // a question's, 0 closed unanswered
+    // The strip and the window's size as the modes are; a text shown in the strip.
+    void layOutModes();
+    void explain(const QString &text);
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
-    void tell(const QString &text)
+    void tell(const QString &text, StepFeedback::Kind kind = StepFeedback::Kind::Step)
     {
         if (!replayingEarlierStep())
-            feedback->tell(text);
+            feedback->tell(text, kind);
+    }
+    void tell(const QString &shown, const QString &heard)
+    {
+        if (!replayingEarlierStep())
+            feedback->tell(shown, heard);
     }
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
@@ -163,4 +189,6 @@ private:
 
     std::unique_ptr<StepFeedback> feedback;
     std::unique_ptr<InputDialog> inputDialog; // step 1's, and whether the window is closing
+    std::unique_ptr<QuestionDialog> questionDialog;
+    bool explaining = false;
 };

@@ -19,6 +19,10 @@ QList<QAction *> makeActions(TForm1 &form)
         action->setShortcuts(keys);
         action->setShortcutContext(row.context);
         action->setShortcutVisibleInContextMenu(true);
+        if (row.checked) {
+            action->setCheckable(true);
+            action->setChecked((form.*row.checked)());
+        }
         QObject::connect(action, &QAction::triggered, &form, [&form, act = row.act] { (form.*act)(); });
         (row.scope == WindowAction::Scope::DemonstrationTab ? form.TabSheet1 : &form)->addAction(action);
         if (row.captions[0]) {

@@ -36,6 +36,7 @@ struct WindowAction
     bool keptByBrowser = false;
     void (TForm1::*act)() = nullptr;
     bool (TForm1::*canAct)() const = nullptr; // none: it can always act
+    bool (TForm1::*checked)() const = nullptr; // a check item: whether it is checked
     QAction *TForm1::*item = nullptr;         // the field that holds its QAction, if the window has one
 };
 
@@ -58,6 +59,19 @@ inline constexpr WindowAction WindowActions[] = {
                   QT_TRANSLATE_NOOP("TForm1", "Вернуться к демонстрации")},
      .act = &TForm1::showOtherTab,
      .item = &TForm1::otherTabItem},
+    // The modes, check items without keys: remembered for the next start (modes.h).
+    {.name = "questions",
+     .keys = {},
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Задавать вопросы")},
+     .act = &TForm1::toggleQuestions,
+     .checked = &TForm1::questionsMode,
+     .item = &TForm1::questionsItem},
+    {.name = "explain",
+     .keys = {},
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Объяснять шаги")},
+     .act = &TForm1::toggleExplain,
+     .checked = &TForm1::explainMode,
+     .item = &TForm1::explainItem},
     // The tabs' own keys, round.
     {.name = "nextPage",
      .keys = {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::Key_PageDown},

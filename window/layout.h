@@ -65,6 +65,17 @@ constexpr Place Label9{715, 25, 180, 13};
 // The second page: the program's text to copy, filling it.
 constexpr Place Memo1{0, 0, PageWidth, PageHeight};
 
+// With questions or explanations on, the explanation's strip below the tabs, across the window,
+// which is then taller by StripHeight: as wide as a page, with the page's margin below it. Its
+// text in StripFontPixels (14 pt at the designed 96 dpi is 18.7 pixels), word-wrapped; the
+// strip holds the longest of its texts in every language (four lines here) with a line to
+// spare, for a platform whose face sets the text wider.
+constexpr int StripHeight = 136;
+constexpr int StripClientHeight = ClientHeight + StripHeight;
+constexpr Place Strip{PageLeft, ClientHeight, PageWidth, StripHeight - PageMargin};
+constexpr int StripFontPixels = 19;
+constexpr int StripMargin = 6;
+
 // The centre of a button (a place in the bar) and of the screen, in the client area.
 constexpr int buttonX(const Place &b) { return PageLeft + Panel6.left + b.centerX(); }
 constexpr int buttonY(const Place &b) { return PageTop + Panel6.top + b.centerY(); }

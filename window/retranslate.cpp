@@ -33,6 +33,8 @@ void TForm1::retranslate()
     z_x->caption()->setAccessibleDescription(tr("Ячейка памяти переменной x"));
     mOut->setAccessibleName(tr("Экран"));
     captionActions(windowActions, PageControl1->currentIndex());
+    if (Explanation)
+        Explanation->setAccessibleName(tr("Пояснение"));
 
     Label9->setText(tr("Пошаговое исполнение программы"));
     // Anchored right and bottom: where the text is wider than designed (Windows' font engines

@@ -15,17 +15,32 @@ void StepFeedback::setEnabled(QWidget *control, bool enabled)
     keepFocus = false;
 }
 
-void StepFeedback::settle(QWidget *focus, std::initializer_list<QWidget *> goOn)
+QString StepFeedback::joined(const QStringList &parts)
 {
     QString text;
-    for (const QString &part : std::as_const(told)) {
+    for (const QString &part : parts) {
         const QString sofar = text.trimmed();
         if (!sofar.isEmpty())
             text = sofar + (QStringView(u".;:!?").contains(sofar.back()) ? u" "_s : u". "_s);
         text += part;
     }
+    return text;
+}
+
+void StepFeedback::settle(QWidget *focus, std::initializer_list<QWidget *> goOn)
+{
+    QStringList heard, shown;
+    const bool steps = showSteps && showSteps();
+    for (const Part &part : std::as_const(told)) {
+        heard << part.heard;
+        if (steps || part.kind == Kind::Verdict)
+            shown << part.shown;
+    }
+    const bool anyTold = !told.isEmpty();
     told.clear();
-    announcer->say(text);
+    announcer->say(joined(heard));
+    if (show && anyTold)
+        show(joined(shown));
 
     if (!focus || focus->isEnabled() || goOn.size() == 0)
         return;
