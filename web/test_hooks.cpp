@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -24,10 +26,23 @@ void steadyCursor()
     QApplication::setCursorFlashTime(0);
 }
 
+// For the tests of the page's words when the program ends: a crash, and an exit with a code.
+void crash()
+{
+    std::abort();
+}
+
+void exitWith(int code)
+{
+    emscripten_force_exit(code);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(ifdemo_test_hooks)
 {
     emscripten::function("ifdemoFocus", &focusName);
     emscripten::function("ifdemoSteadyCursor", &steadyCursor);
+    emscripten::function("ifdemoCrash", &crash);
+    emscripten::function("ifdemoExit", &exitWith);
 }

@@ -8,7 +8,7 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
-const { chromium } = require('playwright-core');
+const { chromium, firefox } = require('playwright-core');
 
 // The unpacked page (tests/web/run unpacks the zip and names the folder).
 const pageDir = process.env.IFDEMO_WEB_PAGE;
@@ -33,41 +33,115 @@ function serve(dir, { wasmType } = {}) {
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise(r => server.close(r)),
+    // Its connections ended with it: a browser's kept-alive one would hold it open.
+    close: () => new Promise(r => { server.close(r); server.closeAllConnections(); }),
   })));
 }
 
-function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser']) {
+function onPath(...names) {
+  for (const name of names) {
     try {
       return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim();
     } catch { /* next */ }
   }
-  throw new Error('no chromium on PATH: bash scripts/setup web-test installs Debian\'s');
+  throw new Error(`no ${names[0]} on PATH: bash scripts/setup web-test installs Debian's`);
 }
 
-// A fresh browser with a fresh profile. options: locale ('ru-RU' unless said), hasTouch,
-// deviceScaleFactor.
-async function openBrowser(options = {}) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
-  if (process.getuid && process.getuid() === 0)
-    args.push('--no-sandbox'); // chromium's sandbox refuses to run as root
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args,
-    locale: options.locale || 'ru-RU',
-    viewport: { width: 1100, height: 700 },
-    deviceScaleFactor: options.deviceScaleFactor || 1,
-    hasTouch: !!options.hasTouch,
-    isMobile: false,
+// Every browser (and what it starts) carries IFDEMO_WEB_SESSION=<this run's token>/<its number>
+// in its environment, so that it is found and ended by its process ids however the test ends,
+// and tests/web/run ends whatever of its run is left (IFDEMO_WEB_RUN, the run's token).
+const runToken = process.env.IFDEMO_WEB_RUN || `ifdemo-web-${process.pid}`;
+let sessions = 0;
+const newSession = () => `${runToken}/${++sessions}`;
+
+// The processes whose environment holds IFDEMO_WEB_SESSION=token (or one under it).
+function processesOf(token) {
+  const found = [];
+  for (const pid of fs.readdirSync('/proc').filter(n => /^\d+$/.test(n))) {
+    let environ;
+    try {
+      environ = fs.readFileSync(`/proc/${pid}/environ`, 'latin1');
+    } catch {
+      continue; // gone, or not ours
+    }
+    if (environ.split('\0').some(e => e === `IFDEMO_WEB_SESSION=${token}` || e.startsWith(`IFDEMO_WEB_SESSION=${token}/`)))
+      found.push(Number(pid));
+  }
+  return found;
+}
+
+function killSession(token) {
+  for (const pid of processesOf(token)) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch { /* gone already */ }
+  }
+}
+
+// A promise that fails after ms with a message that says what it waited for.
+let waitingFor = 'nothing yet';
+const lastWaitedFor = () => waitingFor;
+function within(ms, what, promise) {
+  waitingFor = what;
+  let timer;
+  const timeout = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s waiting for ${what}`)), ms);
   });
-  const page = context.pages()[0] || await context.newPage();
-  const close = async () => {
-    await context.close();
+  return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
+}
+
+// A fresh browser with a fresh profile: Debian's chromium (or, engine 'firefox', Debian's
+// Firefox ESR over WebDriver BiDi). options: locale ('ru-RU' unless said), hasTouch,
+// deviceScaleFactor, args (more of the browser's arguments), firefoxUserPrefs (more of Firefox's).
+// close() ends it within its own time, and by its process ids if it does not.
+async function openBrowser(options = {}) {
+  const engine = options.engine || 'chromium';
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ifdemo-${engine}-`));
+  const session = newSession();
+  const env = { ...process.env, IFDEMO_WEB_SESSION: session };
+  let launch;
+  if (engine === 'firefox') {
+    launch = firefox.launchPersistentContext(profile, {
+      channel: 'moz-firefox', executablePath: onPath('firefox-esr', 'firefox'), headless: true, env,
+      // Classic scroll bars, which take room from the page, as on many desktops.
+      firefoxUserPrefs: { 'widget.gtk.overlay-scrollbars.enabled': false, 'widget.non-native-theme.scrollbar.style': 0,
+                          ...options.firefoxUserPrefs },
+      args: options.args || [],
+      locale: options.locale || 'ru-RU', viewport: { width: 1100, height: 700 }, timeout: 60000,
+    });
+  } else {
+    const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                  '--disable-component-update', '--disable-sync', ...(options.args || [])];
+    if (process.getuid && process.getuid() === 0)
+      args.push('--no-sandbox'); // chromium's sandbox refuses to run as root
+    launch = chromium.launchPersistentContext(profile, {
+      executablePath: onPath('chromium', 'chromium-browser'), headless: true, args, env, timeout: 60000,
+      locale: options.locale || 'ru-RU',
+      viewport: { width: 1100, height: 700 },
+      deviceScaleFactor: options.deviceScaleFactor || 1,
+      hasTouch: !!options.hasTouch,
+      isMobile: false,
+    });
+  }
+  let context;
+  try {
+    context = await within(60000, `${engine} to start`, launch);
+  } catch (e) {
+    killSession(session);
     fs.rmSync(profile, { recursive: true, force: true });
-  };
-  return { context, page, close };
+    throw e;
+  }
+  context.setDefaultTimeout(20000);
+  const page = context.pages()[0] || await context.newPage();
+  let closed;
+  const close = () => closed || (closed = (async () => {
+    try {
+      await within(15000, `${engine} to close`, context.close());
+    } catch { /* ended below */ }
+    killSession(session);
+    fs.rmSync(profile, { recursive: true, force: true });
+  })());
+  return { context, page, close, session };
 }
 
 // The window's places: its buttons' centres, in the window's own pixels (window/layout.h: the
@@ -83,14 +157,61 @@ const buttons = {
 
 // Waits until the program runs: its window painted and the page's controls made.
 async function waitForProgram(page) {
-  await page.waitForFunction(() => document.querySelectorAll('#controls button').length === 5
-                                   && !document.getElementById('screen').hidden, null, { timeout: 60000 });
+  await waitFor(page, 'the program to start (its window shown, the page\'s five buttons made)',
+                () => document.querySelectorAll('#controls button').length === 5 && !document.getElementById('screen').hidden,
+                null, 60000);
   await settle(page);
+}
+
+// Waits until fn(arg), run in the page, is true; a failure says what it waited for.
+async function waitFor(page, what, fn, arg, ms = 10000) {
+  waitingFor = what;
+  try {
+    await page.waitForFunction(fn, arg, { timeout: ms, polling: 100 });
+  } catch (e) {
+    const seen = await within(2000, 'the page to answer', page.evaluate(() => (document.body.innerText || '').slice(0, 300)))
+      .catch(() => '(the page does not answer)');
+    throw new Error(`timed out after ${ms / 1000} s waiting for ${what}; the page says: ${JSON.stringify(seen)}`
+                    + (/Timeout|timed out/.test(e.message) ? '' : `\n${e.message}`));
+  }
 }
 
 // Two frames of the browser and a moment of Qt's event loop: what a step drew is on the canvas.
 async function settle(page) {
-  await page.evaluate(() => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 50)))));
+  await within(10000, 'two frames of the page', page.evaluate(
+    () => new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 50))))));
 }
 
-module.exports = { pageDir, serve, openBrowser, buttons, waitForProgram, settle };
+// Where the window stands in a picture of the whole page, found by its pixels, not by the
+// page's own account of it: run in a page (any engine) with the page's picture and the window's
+// reference picture (tests/reference/web/start.png), both PNG in base64. Each picture's pixels
+// that differ from the page's background (#f0f0f0) are bounded; the window's box in the page is
+// where its own bound stands in the page's. Gives its margins to the page's edges, and whether
+// anything else is on the page (the page's bound larger than the window's own).
+async function windowInPicture([pagePng, windowPng]) {
+  const bound = async b64 => {
+    const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const g = c.getContext('2d');
+    g.drawImage(bitmap, 0, 0);
+    const d = g.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let [left, top, right, bottom] = [Infinity, Infinity, -1, -1];
+    for (let y = 0; y < bitmap.height; ++y)
+      for (let x = 0; x < bitmap.width; ++x) {
+        const i = 4 * (y * bitmap.width + x);
+        if (d[i] !== 0xf0 || d[i + 1] !== 0xf0 || d[i + 2] !== 0xf0) {
+          left = Math.min(left, x); right = Math.max(right, x);
+          top = Math.min(top, y); bottom = Math.max(bottom, y);
+        }
+      }
+    return { left, top, right, bottom, width: bitmap.width, height: bitmap.height };
+  };
+  const [p, w] = [await bound(pagePng), await bound(windowPng)];
+  const left = p.left - w.left, top = p.top - w.top;
+  return {
+    left, top, right: p.width - (left + w.width), bottom: p.height - (top + w.height),
+    alone: p.right - p.left === w.right - w.left && p.bottom - p.top === w.bottom - w.top,
+  };
+}
+
+module.exports = { windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };

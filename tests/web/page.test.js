@@ -8,8 +8,11 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
 const { test } = require('node:test');
-const { pageDir, serve, openBrowser, buttons, waitForProgram, settle } = require('./browser');
+const { pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, windowInPicture }
+  = require('./browser');
 
+// The engines the lessons run in: Debian's chromium, and its Firefox ESR (tests/web/browser.js).
+const engines = ['chromium', 'firefox'];
 const references = path.join(__dirname, '..', 'reference', 'web');
 const remake = process.env.IFDEMO_REMAKE_REFERENCES === '1';
 
@@ -62,21 +65,50 @@ async function click(page, button) {
 const live = page => page.locator('#live').textContent();
 // Qt's windows are elements in the shadow root of its container; the dialog is the second.
 async function waitForDialog(page, open = true) {
-  await page.waitForFunction(o => [...document.getElementById('qt-shadow-container').shadowRoot
-    .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open, { timeout: 10000 });
+  await waitFor(page, open ? 'the input dialog to open' : 'the input dialog to close',
+                o => [...document.getElementById('qt-shadow-container').shadowRoot
+                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
   await settle(page);
 }
 const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
 
-async function start(options = {}) {
-  const server = await serve(pageDir, options.server);
-  const browser = await openBrowser(options);
-  await browser.page.goto(server.url);
-  await waitForProgram(browser.page);
-  await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
-  return { ...browser, server, page: browser.page,
-           end: async () => { await browser.close(); await server.close(); } };
+// Each browser test within its own time (seconds): past it, it fails saying what it was
+// waiting for. Whatever it opened (scope.open, scope.start) is ended however it ends: its
+// browser closed, or ended by its process ids where it does not close.
+function browserTest(name, fn, seconds = 120) {
+  test(name, async () => {
+    const ends = [];
+    const scope = {
+      serve: async options => {
+        const server = await serve(pageDir, options);
+        ends.push(server.close);
+        return server;
+      },
+      open: async options => {
+        const browser = await openBrowser(options);
+        ends.push(browser.close);
+        return browser;
+      },
+      start: async (options = {}) => {
+        const server = await scope.serve(options.server);
+        const browser = await scope.open(options);
+        await within(30000, 'the page to load', browser.page.goto(server.url));
+        await waitForProgram(browser.page);
+        await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
+        return { ...browser, server };
+      },
+    };
+    try {
+      await within(seconds * 1000, `the test to end (${seconds} s)`, fn(scope)).catch(e => {
+        throw /the test to end/.test(e.message) ? new Error(`${e.message}; it was waiting for ${lastWaitedFor()}`) : e;
+      });
+    } finally {
+      for (const end of ends.reverse())
+        await end();
+    }
+  });
 }
+
 
 // What a screen reader is told after each step of a run, word for word as on the desktop (the
 // announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
@@ -90,9 +122,9 @@ const told = {
   end: 'Экран: Программа закончена...',
 };
 
-test('a run with 4 by mouse: the dialog takes the typed text with no click, the live region tells each step', async () => {
-  const t = await start();
-  try {
+for (const engine of engines)
+  browserTest(`a run with 4 by mouse in ${engine}: the dialog takes the typed text with no click, the live region tells each step`, async scope => {
+    const t = await scope.start({ engine });
     const { page } = t;
     assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'ru');
@@ -103,7 +135,8 @@ test('a run with 4 by mouse: the dialog takes the typed text with no click, the 
     await click(page, 'Next');
     await waitForDialog(page);
     assert.deepEqual(await page.locator(caption + ' >> visible=true').allTextContents(), ['Ввод целого числа']);
-    await comparePicture(page, 'dialog');
+    if (engine === 'chromium') // the dialog's frame and shadow are the browser's HTML, drawn its own way
+      await comparePicture(page, 'dialog');
     await page.keyboard.type('4'); // no click into the field
     await page.keyboard.press('Enter');
     await waitForDialog(page, false);
@@ -118,14 +151,11 @@ test('a run with 4 by mouse: the dialog takes the typed text with no click, the 
     assert.equal(await focusName(page), 'bbStart');
     const screen = page.getByRole('textbox', { name: 'Экран' });
     assert.equal(await screen.inputValue(), 'Введите x: 4\nЭто четное число\nПрограмма закончена...');
-  } finally {
-    await t.end();
-  }
-});
+  });
 
-test('a run with -3 by keyboard, with a step back', async () => {
-  const t = await start();
-  try {
+for (const engine of engines)
+  browserTest(`a run with -3 by keyboard in ${engine}, with a step back`, async scope => {
+    const t = await scope.start({ engine });
     const { page } = t;
     // The focus starts on the screen, as on the desktop: Tab goes to Start, and after each
     // step the focus is where the run goes on (Next).
@@ -161,189 +191,210 @@ test('a run with -3 by keyboard, with a step back', async () => {
     }
     assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(),
                  'Введите x: -3\nЭто нечетное число\nПрограмма закончена...');
-  } finally {
-    await t.end();
-  }
+  });
+
+browserTest('an automatic run goes on by itself, the dialog between its steps', async scope => {
+  const t = await scope.start();
+  const { page } = t;
+  // Every sentence the live region is given, in order.
+  await page.evaluate(() => {
+    window.toldSoFar = [];
+    new MutationObserver(() => {
+      const text = document.getElementById('live').textContent;
+      if (text)
+        window.toldSoFar.push(text);
+    }).observe(document.getElementById('live'), { childList: true, characterData: true, subtree: true });
+  });
+  await click(page, 'Auto');
+  await waitForDialog(page); // the timer's tick performs step 1
+  await page.keyboard.type('4');
+  await page.keyboard.press('Enter');
+  await waitFor(page, 'the automatic run to end', end => window.toldSoFar.at(-1) === end, told.end, 20000);
+  assert.deepEqual(await page.evaluate(() => window.toldSoFar),
+                   [told.start, told.read(4), told.test(4), told.even, told.end]);
+  assert.equal(await focusName(page), 'bbStart');
 });
 
-test('an automatic run goes on by itself, the dialog between its steps', async () => {
-  const t = await start();
-  try {
-    const { page } = t;
-    // Every sentence the live region is given, in order.
-    await page.evaluate(() => {
-      window.toldSoFar = [];
-      new MutationObserver(() => {
-        const text = document.getElementById('live').textContent;
-        if (text)
-          window.toldSoFar.push(text);
-      }).observe(document.getElementById('live'), { childList: true, characterData: true, subtree: true });
-    });
-    await click(page, 'Auto');
-    await waitForDialog(page); // the timer's tick performs step 1
-    await page.keyboard.type('4');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(end => window.toldSoFar.at(-1) === end, told.end, { timeout: 20000 });
-    assert.deepEqual(await page.evaluate(() => window.toldSoFar),
-                     [told.start, told.read(4), told.test(4), told.even, told.end]);
-    assert.equal(await focusName(page), 'bbStart');
-  } finally {
-    await t.end();
-  }
+browserTest('the buttons and the screen in the browser\'s accessibility tree, and pressed from there', async scope => {
+  const t = await scope.start();
+  const { page } = t;
+  const cdp = await page.context().newCDPSession(page);
+  const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
+    .filter(n => !n.ignored).map(n => ({ role: n.role && n.role.value, name: n.name && n.name.value,
+      properties: Object.fromEntries((n.properties || []).map(p => [p.name, p.value.value])) }))
+    .map(n => ({ ...n, disabled: !!n.properties.disabled }));
+  const named = (nodes, role) => nodes.filter(n => n.role === role).map(n => `${n.name}${n.disabled ? ' (off)' : ''}`);
+  let nodes = await tree();
+  assert.deepEqual(named(nodes, 'button'), ['Start', 'Next (off)', 'Stop (off)', 'Auto', 'Pause (off)']);
+  assert.ok(!nodes.some(n => /Enable Screen Reader/i.test(n.name || '')), 'no hidden "enable" button in the tree');
+  // The screen: a text field, named, that a screen reader offers as read-only, never as a box
+  // to type into; the live region: polite, read whole.
+  assert.deepEqual(nodes.filter(n => n.role === 'textbox' && n.name).map(n => [n.name, n.properties.readonly]), [['Экран', true]]);
+  assert.deepEqual(nodes.filter(n => n.role === 'status').map(n => [n.properties.live, n.properties.atomic]), [['polite', true]]);
+  // Pressed as a screen reader's user presses it: the browser's focus on it, then Enter.
+  await page.getByRole('button', { name: 'Start' }).focus();
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await live(page), told.start);
+  nodes = await tree();
+  assert.deepEqual(named(nodes, 'button'), ['Start (off)', 'Next', 'Stop', 'Auto (off)', 'Pause']);
+  assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
 });
 
-test('the buttons and the screen in the browser\'s accessibility tree, and pressed from there', async () => {
-  const t = await start();
-  try {
-    const { page } = t;
-    const cdp = await page.context().newCDPSession(page);
-    const tree = async () => (await cdp.send('Accessibility.getFullAXTree')).nodes
-      .filter(n => !n.ignored).map(n => ({ role: n.role && n.role.value, name: n.name && n.name.value,
-        disabled: (n.properties || []).some(p => p.name === 'disabled' && p.value.value) }));
-    const named = (nodes, role) => nodes.filter(n => n.role === role).map(n => `${n.name}${n.disabled ? ' (off)' : ''}`);
-    let nodes = await tree();
-    assert.deepEqual(named(nodes, 'button'), ['Start', 'Next (off)', 'Stop (off)', 'Auto', 'Pause (off)']);
-    assert.ok(!nodes.some(n => /Enable Screen Reader/i.test(n.name || '')), 'no hidden "enable" button in the tree');
-    assert.ok(nodes.some(n => n.role === 'textbox' && n.name === 'Экран'));
-    assert.ok(nodes.some(n => n.role === 'status'));
-    // Pressed as a screen reader's user presses it: the browser's focus on it, then Enter.
-    await page.getByRole('button', { name: 'Start' }).focus();
-    await page.keyboard.press('Enter');
-    await settle(page);
-    assert.equal(await live(page), told.start);
-    nodes = await tree();
-    assert.deepEqual(named(nodes, 'button'), ['Start (off)', 'Next', 'Stop', 'Auto (off)', 'Pause']);
-    assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
-  } finally {
-    await t.end();
-  }
-});
+// The whole page as a learner sees it, in its picture: the window in the middle of the page (its
+// margins equal, to a pixel) and nothing else on it.
+async function assertCentredAlone(page, shot) {
+  const at = await page.evaluate(windowInPicture, [shot.toString('base64'),
+                                                   fs.readFileSync(path.join(references, 'start.png')).toString('base64')]);
+  assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
+  assert.ok(Math.abs(at.left - at.right) <= 1 && Math.abs(at.top - at.bottom) <= 1,
+            `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
+}
 
-test('an English browser gets the English window and page', async () => {
-  const t = await start({ locale: 'en-US' });
-  try {
-    const { page } = t;
-    assert.equal(await page.title(), 'The if statement. Is the number even?');
-    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-    await click(page, 'Start');
-    assert.equal(await live(page), 'Line 4: write(\'Enter x: \'); Screen: Enter x: ');
-    assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
-    await comparePicture(page, 'english-step0');
-  } finally {
-    await t.end();
-  }
-});
+for (const engine of engines)
+  browserTest(`the whole page in ${engine}: the window in its middle and nothing else on it, the loading message gone`, async scope => {
+    const { page } = await scope.start({ engine });
+    assert.ok(await page.locator('#message').isHidden(), 'the loading message still shows');
+    await assertCentredAlone(page, await page.screenshot());
+  });
 
-test('by touch: a tap on a button acts, a tap into the dialog\'s field brings up the keyboard', async () => {
-  const t = await start({ hasTouch: true });
-  try {
-    const { page } = t;
-    const box = await page.locator('#screen').boundingBox();
-    await page.touchscreen.tap(box.x + buttons.Start.x, box.y + buttons.Start.y);
-    await settle(page);
-    assert.match(await live(page), /^Строка 4:/);
-    await page.touchscreen.tap(box.x + buttons.Next.x, box.y + buttons.Next.y);
-    await waitForDialog(page);
-    // The field: in the middle of the dialog, above its buttons. A tap puts the browser's focus
-    // in Qt's text input element, which is what brings up an on-screen keyboard.
-    const field = await page.evaluate(() => {
-      const w = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
-        .filter(e => e.style.display !== 'none').pop();
-      const r = w.querySelector('canvas').getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height * 0.45 };
-    });
-    await page.touchscreen.tap(field.x, field.y);
-    await settle(page);
-    assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.tagName), 'INPUT');
-  } finally {
-    await t.end();
-  }
-});
-
-test('the copy tab: its text copied to the browser\'s clipboard with Ctrl+A, Ctrl+C', async () => {
-  const t = await start();
-  try {
-    const { page } = t;
-    await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
-    const box = await page.locator('#screen').boundingBox();
-    await page.mouse.click(box.x + 190, box.y + 12); // the second tab's caption
-    await settle(page);
-    assert.equal(await focusName(page), 'Memo1');
-    await page.keyboard.press('Control+a');
-    await page.keyboard.press('Control+c');
-    await settle(page);
-    const copied = await page.evaluate(() => navigator.clipboard.readText());
-    assert.equal(copied.split('\n')[0], 'program lab;');
-    assert.equal(copied.split('\n').length, 10);
-    assert.match(copied, /writeln\('Это нечетное число'\);\nend\.$/);
-  } finally {
-    await t.end();
-  }
-});
-
-test('the copy tab by keyboard: F2 and the context menu\'s item go there and back', async () => {
-  const t = await start();
-  try {
-    const { page } = t;
-    await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
-    await page.keyboard.press('F2');
-    await settle(page);
-    assert.equal(await focusName(page), 'Memo1');
-    await page.keyboard.press('Control+a');
-    await page.keyboard.press('Control+c');
-    await settle(page);
-    assert.equal((await page.evaluate(() => navigator.clipboard.readText())).split('\n')[0], 'program lab;');
-    await page.keyboard.press('F2');
-    await settle(page);
-    assert.equal(await focusName(page), 'mOut');
-    await comparePicture(page, 'start');
-    // The menu by key, on the screen: the step back greyed, the other tab's item is selected.
+browserTest('the page\'s language follows a switch of the window\'s language in its context menu', async scope => {
+  const { page } = await scope.start();
+  // The languages are the menu's last items, Russian then English, after the copy tab's item,
+  // which is the one selected when the menu is opened by key before a run.
+  for (const [lang, downs, title, screen] of [['en', 2, 'The if statement. Is the number even?', 'Screen'],
+                                              ['ru', 1, 'Условный оператор. Четное ли число?', 'Экран']]) {
     await page.keyboard.press('Shift+F10');
     await settle(page);
+    for (let i = 0; i < downs; ++i)
+      await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Enter');
-    await settle(page);
-    assert.equal(await focusName(page), 'Memo1');
-  } finally {
-    await t.end();
+    await waitFor(page, `the page's title to follow the switch to ${lang}`, t => document.title === t, title);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+    assert.equal(await page.getByRole('textbox', { name: screen }).count(), 1);
   }
 });
 
-test('a server sending the .wasm with another type still serves the program', async () => {
-  const t = await start({ server: { wasmType: 'application/octet-stream' } });
-  try {
-    await click(t.page, 'Start');
-    assert.match(await live(t.page), /^Строка 4:/);
-  } finally {
-    await t.end();
-  }
-});
-
-test('opened from a file, the page says what is wrong and how to serve it, in both languages', async () => {
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.goto('file://' + path.join(pageDir, 'index.html'));
-    await page.waitForFunction(() => /file:\/\//.test(document.getElementById('message').textContent));
+for (const [how, end] of [['crashes', () => setTimeout(() => window.ifdemo.ifdemoCrash())],
+                          ['exits with an error', () => setTimeout(() => window.ifdemo.ifdemoExit(3))]])
+  browserTest(`a program that ${how} leaves words on the page, in both languages`, async scope => {
+    const { page } = await scope.start();
+    await page.evaluate(end);
+    await waitFor(page, 'the page\'s message that the program has ended', () => !document.getElementById('message').hidden);
     const text = await page.locator('#message').textContent();
-    assert.match(text, /python3 -m http\.server/);
-    assert.match(text, /Откройте её через веб-сервер/);
-    assert.match(text, /Open it through a web server/);
+    assert.match(text, /Программа не загрузилась: \S/);
+    assert.match(text, /The program did not load: \S/);
     assert.ok(await page.locator('#screen').isHidden());
-  } finally {
-    await browser.close();
-  }
+  });
+
+browserTest('a browser without WebAssembly is told so, in both languages', async scope => {
+  const server = await scope.serve();
+  // V8 without its compilers has no WebAssembly (here --noexpose_wasm leaves it in place).
+  const { page } = await scope.open({ args: ['--js-flags=--jitless'] });
+  await within(30000, 'the page to load', page.goto(server.url));
+  await waitFor(page, 'the page\'s message about WebAssembly', () => /WebAssembly/.test(document.getElementById('message').textContent));
+  const text = await page.locator('#message').textContent();
+  assert.match(text, /Этот браузер не выполняет WebAssembly/);
+  assert.match(text, /This browser does not run WebAssembly/);
+  assert.ok(await page.locator('#screen').isHidden());
 });
 
-test('the browser\'s zoom draws the window larger and sharp', async () => {
-  const t = await start({ deviceScaleFactor: 2 });
-  try {
-    const { page } = t;
-    // 906 by 541 page pixels, drawn at twice as many device pixels, on whole pixels.
-    const box = await page.locator('#screen').boundingBox();
-    assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [906, 541, 0, 0]);
-    const canvas = await page.evaluate(() => { const c = document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas'); return [c.width, c.height]; });
-    assert.deepEqual(canvas, [906 * 2, 541 * 2]);
-  } finally {
-    await t.end();
-  }
+browserTest('an English browser gets the English window and page', async scope => {
+  const t = await scope.start({ locale: 'en-US' });
+  const { page } = t;
+  assert.equal(await page.title(), 'The if statement. Is the number even?');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  await click(page, 'Start');
+  assert.equal(await live(page), 'Line 4: write(\'Enter x: \'); Screen: Enter x: ');
+  assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
+  await comparePicture(page, 'english-step0');
+});
+
+browserTest('by touch: a tap on a button acts, a tap into the dialog\'s field brings up the keyboard', async scope => {
+  const t = await scope.start({ hasTouch: true });
+  const { page } = t;
+  const box = await page.locator('#screen').boundingBox();
+  await page.touchscreen.tap(box.x + buttons.Start.x, box.y + buttons.Start.y);
+  await settle(page);
+  assert.match(await live(page), /^Строка 4:/);
+  await page.touchscreen.tap(box.x + buttons.Next.x, box.y + buttons.Next.y);
+  await waitForDialog(page);
+  // The field: in the middle of the dialog, above its buttons. A tap puts the browser's focus
+  // in Qt's text input element, which is what brings up an on-screen keyboard.
+  const field = await page.evaluate(() => {
+    const w = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.qt-window')]
+      .filter(e => e.style.display !== 'none').pop();
+    const r = w.querySelector('canvas').getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height * 0.45 };
+  });
+  await page.touchscreen.tap(field.x, field.y);
+  await settle(page);
+  assert.equal(await page.evaluate(() => document.activeElement && document.activeElement.tagName), 'INPUT');
+});
+
+browserTest('the copy tab: its text copied to the browser\'s clipboard with Ctrl+A, Ctrl+C', async scope => {
+  const t = await scope.start();
+  const { page } = t;
+  await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
+  const box = await page.locator('#screen').boundingBox();
+  await page.mouse.click(box.x + 190, box.y + 12); // the second tab's caption
+  await settle(page);
+  assert.equal(await focusName(page), 'Memo1');
+  await page.keyboard.press('Control+a');
+  await page.keyboard.press('Control+c');
+  await settle(page);
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.equal(copied.split('\n')[0], 'program lab;');
+  assert.equal(copied.split('\n').length, 10);
+  assert.match(copied, /writeln\('Это нечетное число'\);\nend\.$/);
+});
+
+browserTest('the copy tab by keyboard: F2 and the context menu\'s item go there and back', async scope => {
+  const t = await scope.start();
+  const { page } = t;
+  await t.context.grantPermissions(['clipboard-read'], { origin: t.server.url.replace(/\/$/, '') });
+  await page.keyboard.press('F2');
+  await settle(page);
+  assert.equal(await focusName(page), 'Memo1');
+  await page.keyboard.press('Control+a');
+  await page.keyboard.press('Control+c');
+  await settle(page);
+  assert.equal((await page.evaluate(() => navigator.clipboard.readText())).split('\n')[0], 'program lab;');
+  await page.keyboard.press('F2');
+  await settle(page);
+  assert.equal(await focusName(page), 'mOut');
+  await comparePicture(page, 'start');
+  // The menu by key, on the screen: the step back greyed, the other tab's item is selected.
+  await page.keyboard.press('Shift+F10');
+  await settle(page);
+  await page.keyboard.press('Enter');
+  await settle(page);
+  assert.equal(await focusName(page), 'Memo1');
+});
+
+browserTest('a server sending the .wasm with another type still serves the program', async scope => {
+  const t = await scope.start({ server: { wasmType: 'application/octet-stream' } });
+  await click(t.page, 'Start');
+  assert.match(await live(t.page), /^Строка 4:/);
+});
+
+browserTest('opened from a file, the page says what is wrong and how to serve it, in both languages', async scope => {
+  const { page } = await scope.open();
+  await page.goto('file://' + path.join(pageDir, 'index.html'));
+  await waitFor(page, 'the page\'s message about file://', () => /file:\/\//.test(document.getElementById('message').textContent));
+  const text = await page.locator('#message').textContent();
+  assert.match(text, /python3 -m http\.server/);
+  assert.match(text, /Откройте её через веб-сервер/);
+  assert.match(text, /Open it through a web server/);
+  assert.ok(await page.locator('#screen').isHidden());
+});
+
+browserTest('the browser\'s zoom draws the window larger and sharp', async scope => {
+  const t = await scope.start({ deviceScaleFactor: 2 });
+  const { page } = t;
+  // 906 by 541 page pixels, drawn at twice as many device pixels, on whole pixels.
+  const box = await page.locator('#screen').boundingBox();
+  assert.deepEqual([box.width, box.height, box.x % 1, box.y % 1], [906, 541, 0, 0]);
+  const canvas = await page.evaluate(() => { const c = document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas'); return [c.width, c.height]; });
+  assert.deepEqual(canvas, [906 * 2, 541 * 2]);
 });
