@@ -1,8 +1,10 @@
 #include "scaling.h"
 
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <QtGui/qpa/qplatformwindow.h>
 #include <QtGui/qpa/qwindowsysteminterface.h>
@@ -53,6 +55,11 @@ void scaling::setFactor(double f)
     QHighDpiScaling::setGlobalFactor(f);
     qInstallMessageHandler(previousHandler);
     current = f;
+    // The style draws its controls (a button's ground, a scroll bar's arrows) into pictures at
+    // the application's ratio, which Qt works out once and keeps, and caches them by their
+    // logical size: both are dropped, or the controls would be the old pictures blown up.
+    QGuiApplicationPrivate::resetCachedDevicePixelRatio();
+    QPixmapCache::clear();
 
     for (const Placed &placed : windows) {
         QWindow *window = placed.window;
