@@ -939,7 +939,9 @@ void WindowTest::languageMenu()
 
     // Each language by its own name, the one shown checked.
     QStringList items, checked;
-    for (QAction *action : menu->actions())
+    const QList<QAction *> actions = menu->actions();
+    const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->isSeparator(); });
+    for (QAction *action : QList<QAction *>(separator, actions.end()))
         if (action->isCheckable()) {
             items << action->text();
             if (action->isChecked())
@@ -1121,9 +1123,12 @@ void WindowTest::contextMenu()
     TForm1 &f = *form;
     QMenu *menu = windowMenu(f);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 3 + language::available().size());
+    QCOMPARE(menu->actions().size(), 4 + language::available().size());
     QCOMPARE(menu->actions().at(1)->text(), ToCopyTab);
-    QVERIFY(menu->actions().at(2)->isSeparator());
+    QCOMPARE(menu->actions().at(2)->text(), FullScreen);
+    QVERIFY(menu->actions().at(2)->isCheckable());
+    QCOMPARE(menu->actions().at(2)->shortcut(), QKeySequence(Qt::Key_F11));
+    QVERIFY(menu->actions().at(3)->isSeparator());
     QAction *back = menu->actions().first();
     QCOMPARE(back->text(), StepBack);
     QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));

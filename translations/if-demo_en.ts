@@ -122,5 +122,9 @@
         <source>Вернуться к демонстрации</source>
         <translation>Back to the demonstration</translation>
     </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(pixelFont(InterfaceFace, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
-    setFixedSize(layout::ClientWidth, layout::ClientHeight);
+    setFixedSize(designedSize());
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
@@ -108,6 +108,7 @@ TForm1::TForm1(QWidget *parent)
 
     FormCreate(this);
     retranslate();
+    restoreZoom(); // the step the teacher chose last (zoom.cpp)
 }
 
 void TForm1::createDemonstrationTab()

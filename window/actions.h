@@ -37,6 +37,7 @@ struct WindowAction
     void (TForm1::*act)() = nullptr;
     bool (TForm1::*canAct)() const = nullptr; // none: it can always act
     QAction *TForm1::*item = nullptr;         // the field that holds its QAction, if the window has one
+    bool checkable = false;                   // a check item, whose handler sets its state
 };
 
 inline constexpr WindowAction WindowActions[] = {
@@ -67,6 +68,35 @@ inline constexpr WindowAction WindowActions[] = {
      .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
      .keptByBrowser = true,
      .act = &TForm1::previousPage},
+    // Full screen, for a projector, and back: the window as large as the screen holds it.
+    {.name = "fullScreen",
+     .keys = {Qt::Key_F11},
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Во весь экран")},
+     .keptByBrowser = true,
+     .act = &TForm1::toggleFullScreen,
+     .item = &TForm1::fullScreenItem,
+     .checkable = true},
+    // Esc leaves full screen too, once a dialog or a menu open has taken it.
+    {.name = "leaveFullScreen",
+     .keys = {Qt::Key_Escape},
+     .act = &TForm1::leaveFullScreen,
+     .canAct = &TForm1::isFullScreenShown},
+    // The window itself zoomed by a step, and back to its designed size.
+    {.name = "zoomIn",
+     .keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomIn,
+     .canAct = &TForm1::canZoom},
+    {.name = "zoomOut",
+     .keys = {Qt::CTRL | Qt::Key_Minus},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomOut,
+     .canAct = &TForm1::canZoom},
+    {.name = "zoomReset",
+     .keys = {Qt::CTRL | Qt::Key_0},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomReset,
+     .canAct = &TForm1::canZoom},
     // The context menu for the control that has the focus, as the Menu key opens it: every
     // platform's key for it, where only Windows makes it one.
     {.name = "openMenu", .keys = {Qt::SHIFT | Qt::Key_F10}, .act = &TForm1::openMenu},

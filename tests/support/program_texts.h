@@ -68,6 +68,7 @@ inline QString back(const QString &told)
 inline const QString StepBack = QStringLiteral("Шаг назад"); // the context menu's items
 inline const QString ToCopyTab = QStringLiteral("Текст программы для копирования");
 inline const QString ToDemonstration = QStringLiteral("Вернуться к демонстрации");
+inline const QString FullScreen = QStringLiteral("Во весь экран");
 } // namespace ru
 
 namespace en {
@@ -115,6 +116,7 @@ inline QString back(const QString &told)
 inline const QString StepBack = QStringLiteral("Step back");
 inline const QString ToCopyTab = QStringLiteral("The program text to copy");
 inline const QString ToDemonstration = QStringLiteral("Back to the demonstration");
+inline const QString FullScreen = QStringLiteral("Full screen");
 } // namespace en
 
 // The languages the program has, as tests/CMakeLists.txt lists its catalogues: the source
@@ -164,3 +166,4 @@ inline QString back(const QString &told)
 inline const QString StepBack = ExpectEnglish ? en::StepBack : ru::StepBack;
 inline const QString ToCopyTab = ExpectEnglish ? en::ToCopyTab : ru::ToCopyTab;
 inline const QString ToDemonstration = ExpectEnglish ? en::ToDemonstration : ru::ToDemonstration;
+inline const QString FullScreen = ExpectEnglish ? en::FullScreen : ru::FullScreen;
