@@ -115,8 +115,11 @@ void TForm1::toggleFullScreen()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The factor of the screen itself (a Windows display at 150 %) stays under the program's.
     scaling::setFactor(overall * scaling::factor() / shown->devicePixelRatio());
-    // Without a window manager full screen sets the state alone: the geometry is given too.
-    setGeometry(shown->geometry());
+    // Without a window manager full screen sets the state alone: the geometry is given too,
+    // in whole logical pixels that cover the screen's own (1280 at 11/8 takes 931, not 930).
+    const double ratio = shown->devicePixelRatio();
+    setGeometry(QRect(shown->geometry().topLeft(),
+                      QSize(int(std::ceil(native.width() / ratio - 1e-6)), int(std::ceil(native.height() / ratio - 1e-6)))));
     showFullScreen();
     fullScreenItem->setChecked(true);
     contextMenu->refresh();
