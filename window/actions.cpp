@@ -11,6 +11,9 @@ QList<QAction *> makeActions(TForm1 &form)
     QList<QAction *> actions;
     for (const WindowAction &row : WindowActions) {
         auto *action = new QAction(&form);
+#ifdef Q_OS_WASM
+        action->setVisible(!row.desktopOnly);
+#endif
         action->setObjectName(QLatin1StringView(row.name));
         QList<QKeySequence> keys;
         for (QKeyCombination key : row.keys)

@@ -38,6 +38,8 @@ struct WindowAction
     bool (TForm1::*canAct)() const = nullptr; // none: it can always act
     QAction *TForm1::*item = nullptr;         // the field that holds its QAction, if the window has one
     bool checkable = false;                   // a check item, whose handler sets its state
+    // Not made in a browser at all: the page fits the window to itself there (full screen).
+    bool desktopOnly = false;
 };
 
 inline constexpr WindowAction WindowActions[] = {
@@ -75,7 +77,8 @@ inline constexpr WindowAction WindowActions[] = {
      .keptByBrowser = true,
      .act = &TForm1::toggleFullScreen,
      .item = &TForm1::fullScreenItem,
-     .checkable = true},
+     .checkable = true,
+     .desktopOnly = true},
     // Esc leaves full screen too, once a dialog or a menu open has taken it.
     {.name = "leaveFullScreen",
      .keys = {Qt::Key_Escape},

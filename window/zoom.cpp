@@ -45,6 +45,9 @@ QSize TForm1::designedSize()
 void TForm1::restoreZoom()
 {
     startFactor = scaling::factor();
+#ifdef Q_OS_WASM
+    return; // the page fits the window to itself, whatever was stored
+#endif
     const double stored = settings().value(ZoomKey, 1.0).toDouble();
     const auto step = std::find(ZoomSteps.begin(), ZoomSteps.end(), stored);
     if (step != ZoomSteps.end() && step != ZoomSteps.begin())
