@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     probe.runsByHand();
     probe.automaticRuns();
     probe.enginePacing();
+    probe.fullScreens();
     probe.print();
     return 0;
 }

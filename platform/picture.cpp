@@ -1,6 +1,9 @@
 #include "picture.h"
 
 #include <QBitmap>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSet>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
@@ -14,32 +17,85 @@ QImage readPicture(const QString &fileName)
     return reader.read();
 }
 
-// Qt takes the picture of the nearest ratio, so at 1.25 or 1.5 it would blow up the 1x one:
-// for the ratios between, the 2x picture, made transparent first, is scaled down.
+namespace {
+
+// The picture of a file, transparent where it has the colour of its bottom-left pixel, at a
+// device pixel ratio; null where there is no such file.
+QPixmap keyedPixmap(const QString &name, qreal ratio)
+{
+    const QImage image = readPicture(name);
+    if (image.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+// An icon of the 1x and 2x pictures that takes each eighth's picture as it is first asked for
+// at that size, so a program that stays at one scale reads no other.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    DrawnIconEngine(QString stem, QString suffix) : stem(std::move(stem)), suffix(std::move(suffix))
+    {
+        const QPixmap one = keyedPixmap(this->stem + this->suffix, 1.0);
+        side = one.width();
+        if (!one.isNull())
+            icon.addPixmap(one);
+        const QPixmap two = keyedPixmap(this->stem + u"@2x"_s + this->suffix, 2.0);
+        if (!two.isNull())
+            icon.addPixmap(two);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        take(rect.width() * painter->device()->devicePixelRatio());
+        icon.paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        take(size.width());
+        return icon.pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon.actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon.availableSizes(mode, state);
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+
+private:
+    // The picture drawn `pixels` wide, where that is an eighth of the 1x picture's side.
+    void take(qreal pixels)
+    {
+        const int eighths = qRound(pixels * 8 / qMax(side, 1));
+        if (side == 0 || eighths <= 8 || eighths == 16 || eighths > PictureEighthsUpTo || taken.contains(eighths)
+            || !qFuzzyCompare(pixels, side * eighths / 8.0))
+            return;
+        taken.insert(eighths);
+        const QPixmap drawn = keyedPixmap(stem + u'-' + QString::number(side * eighths / 8) + suffix, eighths / 8.0);
+        if (!drawn.isNull())
+            icon.addPixmap(drawn);
+    }
+
+    QString stem, suffix;
+    int side = 0;
+    QIcon icon;
+    QSet<int> taken;
+};
+
+} // namespace
+
 QIcon keyedIcon(const QString &fileName)
 {
     const QFileInfo file(fileName);
-    const QString large2x = file.path() + u'/' + file.completeBaseName() + u"@2x."_s + file.suffix();
-    QIcon icon;
-    QImage large;
-    for (const auto &[name, ratio] : {std::pair{fileName, 1.0}, std::pair{large2x, 2.0}}) {
-        const QImage image = readPicture(name);
-        if (image.isNull())
-            continue;
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setMask(QBitmap::fromImage(
-            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskInColor)));
-        pixmap.setDevicePixelRatio(ratio);
-        icon.addPixmap(pixmap);
-        if (ratio == 2.0)
-            large = pixmap.toImage();
-    }
-    if (!large.isNull())
-        for (qreal ratio : {1.25, 1.5, 1.75}) {
-            const QSize size = (QSizeF(large.size()) / 2 * ratio).toSize();
-            QPixmap pixmap = QPixmap::fromImage(large.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(ratio);
-            icon.addPixmap(pixmap);
-        }
-    return icon;
+    return QIcon(new DrawnIconEngine(file.path() + u'/' + file.completeBaseName(), u'.' + file.suffix()));
 }

@@ -37,7 +37,7 @@ namespace {
 struct Texts
 {
     QStringList program; // filled by expectedOf, in the language set
-    QString prompt, even, odd, done, screen, cell, stepBack, toCopyTab;
+    QString prompt, even, odd, done, screen, cell, stepBack, toCopyTab, fullScreen;
     QString (*line)(int, bool);
     QString write, writeEven, writeOdd, end;
     QString (*read)(const QString &, const QString &);
@@ -49,10 +49,10 @@ Texts textsIn(const QString &language)
 {
     if (language == u"en")
         return {{}, en::Prompt, en::Even, en::Odd, en::Done, en::ScreenName, en::CellDescription,
-                en::StepBack, en::ToCopyTab, en::lineDescription, en::Told::Write, en::Told::WriteEven, en::Told::WriteOdd,
+                en::StepBack, en::ToCopyTab, en::FullScreen, en::lineDescription, en::Told::Write, en::Told::WriteEven, en::Told::WriteOdd,
                 en::Told::End, en::Told::read, en::Told::test, en::Told::back};
     return {{}, ru::Prompt, ru::Even, ru::Odd, ru::Done, ru::ScreenName, ru::CellDescription,
-            ru::StepBack, ru::ToCopyTab, ru::lineDescription, ru::Told::Write, ru::Told::WriteEven, ru::Told::WriteOdd,
+            ru::StepBack, ru::ToCopyTab, ru::FullScreen, ru::lineDescription, ru::Told::Write, ru::Told::WriteEven, ru::Told::WriteOdd,
             ru::Told::End, ru::Told::read, ru::Told::test, ru::Told::back};
 }
 
@@ -96,7 +96,7 @@ QStringList givenOf(TForm1 &f)
     for (QAction *item : windowMenu(f)->actions())
         if (!item->isSeparator())
             items << item->text();
-    std::sort(items.begin() + qMin(4, int(items.size())), items.end()); // the languages, in any order
+    std::sort(items.begin() + qMin(5, int(items.size())), items.end()); // the languages, in any order
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }
@@ -120,10 +120,10 @@ QStringList expectedOf(const Moment &m, const QString &language)
     given << u"cell [%1] [%2]"_s.arg(m.cell, t.cell);
     given << u"buttons [Start, Next, Stop, Auto, Pause]"_s;
     QStringList items{t.stepBack, t.toCopyTab}; // (the moments are all on the demonstration tab)
-    items << (language == u"en" ? en::ModeItems : ru::ModeItems);
+    items << (language == u"en" ? en::ModeItems : ru::ModeItems) << t.fullScreen;
     for (const QString &name : Languages)
         items << language::nativeName(name);
-    std::sort(items.begin() + 4, items.end());
+    std::sort(items.begin() + 5, items.end());
     given << u"menu [%1]"_s.arg(items.join(u", "_s));
     return given;
 }

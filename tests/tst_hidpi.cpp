@@ -166,7 +166,8 @@ private slots:
         QTest::newRow("Pause") << u"bbPauseAuto"_s << u"pause"_s;
     }
 
-    // The 24-pixel picture slot is filled from the 48-pixel drawing, its magenta ground clear.
+    // The 24-pixel picture slot is filled from the drawing made for that many pixels (the
+    // 48-pixel one at 2, one drawn as the program was built between), its magenta ground clear.
     void buttonPictures()
     {
         QFETCH(QString, name);
@@ -184,10 +185,10 @@ private slots:
         // Outside the disc: the key colour, made transparent.
         for (QPoint corner : {QPoint(0, 0), QPoint(side - 1, 0), QPoint(0, side - 1), QPoint(side - 1, side - 1)})
             QCOMPARE(qAlpha(drawn.pixel(corner)), 0);
-        const QImage expected = ratio == 2 ? large.convertToFormat(QImage::Format_RGB32)
-                                           : large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                                 .convertToFormat(QImage::Format_RGB32);
-        // Where the picture is opaque, it is the large drawing, pixel for pixel.
+        const QImage expected = (ratio == 2 ? large : QImage(u":/pictures/%1-%2.bmp"_s.arg(picture).arg(side)))
+                                    .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(expected.size(), QSize(side, side));
+        // Where the picture is opaque, it is the drawing of its size, pixel for pixel.
         int opaque = 0, same = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)

@@ -24,6 +24,11 @@ private slots:
         for (const QString &name : {u"start"_s, u"next"_s, u"stop"_s, u"auto"_s, u"pause"_s}) {
             QTest::newRow(qPrintable(name)) << u":/pictures/%1.bmp"_s.arg(name) << 24;
             QTest::newRow(qPrintable(name + u"@2x"_s)) << u":/pictures/%1@2x.bmp"_s.arg(name) << 48;
+            // Drawn as the program is built, for every other scale the window is drawn at.
+            for (int eighths = 9; eighths <= PictureEighthsUpTo; ++eighths)
+                if (eighths != 16)
+                    QTest::newRow(qPrintable(u"%1 at %2/8"_s.arg(name).arg(eighths)))
+                        << u":/pictures/%1-%2.bmp"_s.arg(name).arg(3 * eighths) << 3 * eighths;
         }
     }
 

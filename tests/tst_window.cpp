@@ -939,8 +939,10 @@ void WindowTest::languageMenu()
 
     // Each language by its own name, the one shown checked.
     QStringList items, checked;
-    for (QAction *action : menu->actions())
-        if (action->isCheckable() && action != form->questionsItem && action != form->explainItem) {
+    const QList<QAction *> actions = menu->actions();
+    const auto separator = std::find_if(actions.begin(), actions.end(), [](QAction *a) { return a->isSeparator(); });
+    for (QAction *action : QList<QAction *>(separator, actions.end()))
+        if (action->isCheckable()) {
             items << action->text();
             if (action->isChecked())
                 checked << action->text();
@@ -1121,7 +1123,7 @@ void WindowTest::contextMenu()
     TForm1 &f = *form;
     QMenu *menu = windowMenu(f);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().size(), 5 + language::available().size());
+    QCOMPARE(menu->actions().size(), 6 + language::available().size());
     QCOMPARE(menu->actions().at(1)->text(), ToCopyTab);
     // The modes, check items off at first, without keys.
     for (int i : {2, 3}) {
@@ -1130,7 +1132,10 @@ void WindowTest::contextMenu()
         QVERIFY(!menu->actions().at(i)->isChecked());
         QVERIFY(menu->actions().at(i)->shortcuts().isEmpty());
     }
-    QVERIFY(menu->actions().at(4)->isSeparator());
+    QCOMPARE(menu->actions().at(4)->text(), FullScreen);
+    QVERIFY(menu->actions().at(4)->isCheckable());
+    QCOMPARE(menu->actions().at(4)->shortcut(), QKeySequence(Qt::Key_F11));
+    QVERIFY(menu->actions().at(5)->isSeparator());
     QAction *back = menu->actions().first();
     QCOMPARE(back->text(), StepBack);
     QCOMPARE(back->shortcut(), QKeySequence(Qt::Key_Backspace));

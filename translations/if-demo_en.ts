@@ -224,5 +224,9 @@
         <source>Пояснение</source>
         <translation>Explanation</translation>
     </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
 </context>
 </TS>

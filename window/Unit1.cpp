@@ -66,7 +66,7 @@ TForm1::TForm1(QWidget *parent)
     setFont(pixelFont(InterfaceFace, 11));
     setBackground(this, clBtnFace);
     setColor(this, QPalette::WindowText, clWindowText);
-    setFixedSize(layout::ClientWidth, layout::ClientHeight);
+    setFixedSize(designedSize());
 
     PageControl1 = new PageControl(this);
     PageControl1->setObjectName(u"PageControl1"_s);
@@ -112,6 +112,7 @@ TForm1::TForm1(QWidget *parent)
 
     FormCreate(this);
     retranslate();
+    restoreZoom(); // the step the teacher chose last (zoom.cpp)
 }
 
 void TForm1::createDemonstrationTab()
@@ -377,7 +378,7 @@ void TForm1::layOutModes()
     if (strip && !Explanation) {
         Explanation = new QLabel(this);
         Explanation->setObjectName(u"Explanation"_s);
-        Explanation->setGeometry(rectOf(layout::Strip));
+        Explanation->setGeometry(rectOf(layout::Strip).translated(contentOffset)); // centred in full screen
         Explanation->setFont(pixelFont(InterfaceFace, layout::StripFontPixels));
         Explanation->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         Explanation->setMargin(layout::StripMargin);
@@ -389,7 +390,12 @@ void TForm1::layOutModes()
     }
     if (Explanation)
         Explanation->setVisible(strip);
-    setFixedSize(layout::ClientWidth, strip ? layout::StripClientHeight : layout::ClientHeight);
+    if (fullScreen) { // the screen filled anew with the window as it now is
+        leaveFullScreen();
+        toggleFullScreen();
+    } else {
+        setFixedSize(designedSize());
+    }
     if (!isVisible())
         centreOnScreen(this);
     emit modesChanged();

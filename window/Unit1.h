@@ -24,6 +24,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class Announcer;
 struct BarButton;
@@ -36,6 +37,7 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QSize;
 class Timer;
 
 class TForm1 : public QWidget, public StepMachine
@@ -82,6 +84,7 @@ public:
     // Below the tabs while a mode is on: what each step did, the verdicts, the tally (made
     // the first time a mode is turned on).
     QLabel *Explanation = nullptr;
+    QAction *fullScreenItem; // checked while full screen
 
     // What the window's actions do (actions.h). Each is the window's own member: a pointer to a
     // member of the engine, called through the window, would reach it through an adjusted this.
@@ -102,6 +105,20 @@ public:
     void setExplainMode(bool on);
     bool questionsMode() const { return questions(); }
     bool explainMode() const { return explaining; }
+    // The whole window larger, for a projector (zoom.cpp): full screen, letterboxed, and back;
+    // the window itself zoomed by a step of ZoomSteps, the step remembered for the next start.
+    void toggleFullScreen();
+    void leaveFullScreen();
+    bool isFullScreenShown() const { return fullScreen.has_value(); }
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    bool canZoom() const { return !fullScreen; }
+    double zoom() const { return ZoomSteps[zoomStep]; }
+    static constexpr std::array<double, 5> ZoomSteps = {1, 1.25, 1.5, 1.75, 2};
+    // The window's size as designed, in logical pixels, with the strip while a mode is on:
+    // fixed at it, and what full screen fills the screen with.
+    QSize designedSize() const;
 
     // The five buttons in the order of the engine's Button, wherever they stand (bar.h).
     std::array<QPushButton *, ButtonCount> buttons() const;
@@ -126,6 +143,8 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent *event) override;   // full screen's black ground around the window
+    void resizeEvent(QResizeEvent *event) override; // full screen's window centred in it
 
     // What the engine tells, shown.
     void HighlightLine(int n) override;
@@ -183,6 +202,17 @@ private:
         if (!replayingEarlierStep())
             feedback->tell(shown, heard);
     }
+
+    // The zoom (zoom.cpp): the factor the program was started at, the step of ZoomSteps, the
+    // controls' offset in the window (full screen centres them) and, while full screen, where
+    // the window was.
+    void restoreZoom();
+    void applyZoom(int step);
+    void placeContent();
+    double startFactor = 1;
+    int zoomStep = 0;
+    QPoint contentOffset;
+    std::optional<QPoint> fullScreen;
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none

@@ -25,12 +25,13 @@ QList<QAction *> makeActions(TForm1 &form)
         }
         QObject::connect(action, &QAction::triggered, &form, [&form, act = row.act] { (form.*act)(); });
         (row.scope == WindowAction::Scope::DemonstrationTab ? form.TabSheet1 : &form)->addAction(action);
-        if (row.captions[0]) {
-            std::function<bool()> canAct;
-            if (row.canAct)
-                canAct = [&form, can = row.canAct] { return (form.*can)(); };
+        std::function<bool()> canAct;
+        if (row.canAct)
+            canAct = [&form, can = row.canAct] { return (form.*can)(); };
+        if (row.captions[0])
             form.contextMenu->addItem(action, std::move(canAct));
-        }
+        else
+            form.contextMenu->addCondition(action, std::move(canAct));
         if (row.item)
             form.*row.item = action;
         actions << action;

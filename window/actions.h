@@ -38,6 +38,9 @@ struct WindowAction
     bool (TForm1::*canAct)() const = nullptr; // none: it can always act
     bool (TForm1::*checked)() const = nullptr; // a check item: whether it is checked
     QAction *TForm1::*item = nullptr;         // the field that holds its QAction, if the window has one
+    // Hidden in a browser (web/web_page.cpp), where the page fits the window to itself (full
+    // screen).
+    bool desktopOnly = false;
 };
 
 inline constexpr WindowAction WindowActions[] = {
@@ -81,6 +84,36 @@ inline constexpr WindowAction WindowActions[] = {
      .keys = {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, Qt::CTRL | Qt::Key_PageUp},
      .keptByBrowser = true,
      .act = &TForm1::previousPage},
+    // Full screen, for a projector, and back: the window as large as the screen holds it.
+    {.name = "fullScreen",
+     .keys = {Qt::Key_F11},
+     .captions = {QT_TRANSLATE_NOOP("TForm1", "Во весь экран")},
+     .keptByBrowser = true,
+     .act = &TForm1::toggleFullScreen,
+     .checked = &TForm1::isFullScreenShown,
+     .item = &TForm1::fullScreenItem,
+     .desktopOnly = true},
+    // Esc leaves full screen too, once a dialog or a menu open has taken it.
+    {.name = "leaveFullScreen",
+     .keys = {Qt::Key_Escape},
+     .act = &TForm1::leaveFullScreen,
+     .canAct = &TForm1::isFullScreenShown},
+    // The window itself zoomed by a step, and back to its designed size.
+    {.name = "zoomIn",
+     .keys = {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomIn,
+     .canAct = &TForm1::canZoom},
+    {.name = "zoomOut",
+     .keys = {Qt::CTRL | Qt::Key_Minus},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomOut,
+     .canAct = &TForm1::canZoom},
+    {.name = "zoomReset",
+     .keys = {Qt::CTRL | Qt::Key_0},
+     .keptByBrowser = true,
+     .act = &TForm1::zoomReset,
+     .canAct = &TForm1::canZoom},
     // The context menu for the control that has the focus, as the Menu key opens it: every
     // platform's key for it, where only Windows makes it one.
     {.name = "openMenu", .keys = {Qt::SHIFT | Qt::Key_F10}, .act = &TForm1::openMenu},

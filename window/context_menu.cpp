@@ -20,8 +20,13 @@ ContextMenu::ContextMenu(QWidget *window) : QObject(window), items(new QMenu(win
 void ContextMenu::addItem(QAction *item, std::function<bool()> canAct)
 {
     items->addAction(item);
+    addCondition(item, std::move(canAct));
+}
+
+void ContextMenu::addCondition(QAction *action, std::function<bool()> canAct)
+{
     if (canAct) {
-        conditions.append({item, std::move(canAct)});
+        conditions.append({action, std::move(canAct)});
         refresh();
     }
 }

@@ -28,6 +28,8 @@ public:
 
     // An item, and whether it can act now.
     void addItem(QAction *item, std::function<bool()> canAct = {});
+    // An action with keys alone (not in the menu), enabled as it can act, refreshed alike.
+    void addCondition(QAction *action, std::function<bool()> canAct);
 
     // The languages, apart from the items.
     void addLanguages();

@@ -59,6 +59,23 @@ public:
         }
     }
 
+    // Presses a key (F11) in the window and returns the frame that follows it, once the window
+    // is `width` pixels wide: full screen and back.
+    Frame keyToWidth(KeySym key, int width)
+    {
+        focus(w.window);
+        const size_t mark = s.events.size();
+        const KeyCode code = XKeysymToKeycode(s.dpy, key);
+        XTestFakeKeyEvent(s.dpy, code, True, CurrentTime);
+        XFlush(s.dpy);
+        input = nowMs();
+        XTestFakeKeyEvent(s.dpy, code, False, CurrentTime);
+        return frameAfter(mark, [this, width](size_t) {
+            XWindowAttributes a;
+            return XGetWindowAttributes(s.dpy, w.window, &a) && a.width == width;
+        });
+    }
+
     // Presses Enter in the dialog; the dialog answers on the press, so the frame is timed
     // from it, and it ends once the dialog has gone.
     Frame enter()
@@ -94,7 +111,8 @@ public:
         return dialog;
     }
 
-    // Gives the dialog the keyboard where the program has not: a window manager's part.
+    // Gives the dialog (or the window) the keyboard where the program has not: a window
+    // manager's part.
     void focus(Window dialog)
     {
         Window focused;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 namespace {
 
@@ -277,6 +278,40 @@ void Probe::enginePacing()
                     "", fmt("%.1f", m), "", "1000 ± 2", verdict(std::fabs(m - 1000) <= 2)});
     rows.push_back({"– shortest – longest (ms)", "", fmt("%.1f", best(engine)) + " – " + fmt("%.1f", worst(engine)),
                     "", "1000 ± 10", verdict(far <= 10)});
+}
+
+// F11 and back, as often as the program was started: from the key to the last pixel of the
+// frame at the screen's width, and of the one at the designed width, each program started
+// anew for it.
+void Probe::fullScreens()
+{
+    note("full screen: %d times each\n", o.startRuns);
+    const int screen = DisplayWidth(s.dpy, DefaultScreen(s.dpy));
+    const auto toggle = [&](Driver &driver, std::vector<double> &in, std::vector<double> &out) {
+        for (int i = 0; i < o.startRuns; ++i) {
+            in.push_back(driver.keyToWidth(XK_F11, screen).last - driver.input);
+            s.sleep(SettleMs);
+            out.push_back(driver.keyToWidth(XK_F11, layout::ClientWidth).last - driver.input);
+            s.sleep(SettleMs);
+        }
+    };
+    std::vector<double> floorIn, floorOut, programIn, programOut;
+    for (auto [path, in, out] : {std::tuple{&o.floor, &floorIn, &floorOut}, std::tuple{&o.program, &programIn, &programOut}}) {
+        Shown shown = launch(s, *path);
+        s.sleep(1000);
+        Driver driver(s, shown);
+        toggle(driver, *in, *out);
+        shown.process.stop();
+        s.sleep(100);
+    }
+    rows.push_back({"F11 → last pixel of the full-screen frame, median / worst (ms)",
+                    fmt("%.1f", median(floorIn)) + " / " + fmt("%.1f", worst(floorIn)),
+                    fmt("%.1f", median(programIn)) + " / " + fmt("%.1f", worst(programIn)),
+                    fmt("%.2f×", median(programIn) / median(floorIn)), "", ""});
+    rows.push_back({"F11 → last pixel of the designed window again, median / worst (ms)",
+                    fmt("%.1f", median(floorOut)) + " / " + fmt("%.1f", worst(floorOut)),
+                    fmt("%.1f", median(programOut)) + " / " + fmt("%.1f", worst(programOut)),
+                    fmt("%.2f×", median(programOut) / median(floorOut)), "", ""});
 }
 
 void Probe::print()

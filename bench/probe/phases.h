@@ -37,6 +37,7 @@ public:
     void runsByHand();
     void automaticRuns();
     void enginePacing(); // the in-process harness, where one is given
+    void fullScreens();  // F11 to the full-screen frame and back, the floor's and if-demo's
     void print();        // the rows of all phases, pauses and latencies last
 
 private:

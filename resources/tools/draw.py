@@ -2,6 +2,9 @@
 """Remake the pictures of if-demo in resources/.
 
 Run from anywhere:   python3 resources/tools/draw.py
+At build time:       python3 resources/tools/draw.py --button OUTDIR NAME SIZE...
+                     (one button's picture at each SIZE: OUTDIR/NAME-SIZE.bmp; CMake's
+                     IFDEMO_PICTURE_SIZES, Python's standard library alone)
 Needs: Python 3 (standard library only) and rsvg-convert
 (Debian package librsvg2-bin) for the application icon.
 
@@ -240,7 +243,21 @@ def render_svg(svg, size):
             return f.read()
 
 
+def draw_buttons(out, name, sizes):
+    """One button's picture at each size, as <out>/<name>-<size>.bmp: at build time, for the
+    scales between (and beyond) the 1x and 2x pictures kept here."""
+    disc, symbol = BUTTONS[name]
+    os.makedirs(out, exist_ok=True)
+    for size in sizes:
+        with open(os.path.join(out, "%s-%d.bmp" % (name, size)), "wb") as f:
+            f.write(bmp24(draw_button(size, disc, symbol)))
+
+
 def main():
+    if sys.argv[1:2] == ["--button"]:
+        out, name, *sizes = sys.argv[2:]
+        draw_buttons(out, name, [int(size) for size in sizes])
+        return 0
     for name, (disc, symbol) in BUTTONS.items():
         for size, suffix in ((24, ""), (48, "@2x")):
             path = os.path.join(RES, name + suffix + ".bmp")

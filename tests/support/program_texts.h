@@ -69,6 +69,7 @@ inline const QString StepBack = QStringLiteral("Шаг назад"); // the cont
 inline const QString ToCopyTab = QStringLiteral("Текст программы для копирования");
 inline const QString ToDemonstration = QStringLiteral("Вернуться к демонстрации");
 inline const QStringList ModeItems = {QStringLiteral("Задавать вопросы"), QStringLiteral("Объяснять шаги")};
+inline const QString FullScreen = QStringLiteral("Во весь экран");
 } // namespace ru
 
 namespace en {
@@ -117,6 +118,7 @@ inline const QString StepBack = QStringLiteral("Step back");
 inline const QString ToCopyTab = QStringLiteral("The program text to copy");
 inline const QString ToDemonstration = QStringLiteral("Back to the demonstration");
 inline const QStringList ModeItems = {QStringLiteral("Ask questions"), QStringLiteral("Explain the steps")};
+inline const QString FullScreen = QStringLiteral("Full screen");
 } // namespace en
 
 // The languages the program has, as tests/CMakeLists.txt lists its catalogues: the source
@@ -167,3 +169,4 @@ inline const QString StepBack = ExpectEnglish ? en::StepBack : ru::StepBack;
 inline const QString ToCopyTab = ExpectEnglish ? en::ToCopyTab : ru::ToCopyTab;
 inline const QString ToDemonstration = ExpectEnglish ? en::ToDemonstration : ru::ToDemonstration;
 inline const QStringList ModeItems = ExpectEnglish ? en::ModeItems : ru::ModeItems;
+inline const QString FullScreen = ExpectEnglish ? en::FullScreen : ru::FullScreen;
