@@ -14,7 +14,8 @@ const { chromium } = require('playwright-core');
 const pageDir = process.env.IFDEMO_WEB_PAGE;
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.txt': 'text/plain; charset=utf-8' };
+                '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 // Serves a folder on 127.0.0.1 at a free port; wasmType, when given, is the type the .wasm is
 // sent with (a server that does not know it). gzip: the files as a server compresses them.
@@ -33,7 +34,7 @@ function serve(dir, { wasmType } = {}) {
   });
   return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise(r => server.close(r)),
+    close: () => new Promise(r => { server.close(r); server.closeAllConnections(); }), // as a server stopped
   })));
 }
 
@@ -47,17 +48,18 @@ function chromiumPath() {
 }
 
 // A fresh browser with a fresh profile. options: locale ('ru-RU' unless said), hasTouch,
-// deviceScaleFactor.
+// deviceScaleFactor, viewport (the page's size: the window's own unless said, so that the page
+// draws it at its designed size), args (more of chromium's switches).
 async function openBrowser(options = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'];
+                '--disable-component-update', '--disable-sync', ...(options.args || [])];
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox'); // chromium's sandbox refuses to run as root
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath(), headless: true, args,
     locale: options.locale || 'ru-RU',
-    viewport: { width: 1100, height: 700 },
+    viewport: options.viewport || { width: 906, height: 541 },
     deviceScaleFactor: options.deviceScaleFactor || 1,
     hasTouch: !!options.hasTouch,
     isMobile: false,
