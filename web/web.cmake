@@ -96,14 +96,14 @@ add_custom_target(web_page ALL
 
 # The one-file page's folder: if-demo.html, the page with the program, Qt's loader and page.js
 # written into it (web/one_file.py), and the licences.
-find_program(IFDEMO_PYTHON3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
+find_program(page_python3 python3 REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 set(file_page ${PROJECT_BINARY_DIR}/if-demo-${PROJECT_VERSION}-web-file)
 set(file_out $<TARGET_FILE_DIR:if-demo-file>)
 list(TRANSFORM licences REPLACE "@@" "${file_page}" OUTPUT_VARIABLE file_licences)
 add_custom_target(web_file ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${file_page}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${file_page}
-  COMMAND ${IFDEMO_PYTHON3} ${PROJECT_SOURCE_DIR}/web/one_file.py ${PROJECT_SOURCE_DIR}/web/index.html
+  COMMAND ${page_python3} ${PROJECT_SOURCE_DIR}/web/one_file.py ${PROJECT_SOURCE_DIR}/web/index.html
           ${file_page}/if-demo.html page.js=${PROJECT_SOURCE_DIR}/web/page.js
           if-demo.js=${file_out}/if-demo.js qtloader.js=${file_out}/qtloader.js
   ${file_licences}
