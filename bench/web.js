@@ -34,10 +34,26 @@ const firstFrameProbe = () => {
   requestAnimationFrame(look);
 };
 
-async function firstFrame(url) {
+// A school's link, as chromium emulates it: 20 Mbit/s each way, 40 ms round trip.
+const schoolLink = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 20e6 / 8 };
+
+// The first frame of url in a fresh browser (a cold cache). how.link: over the school's link;
+// how.offline: loaded once, its service worker left to cache it, then loaded again, measured,
+// from that cache.
+async function firstFrame(url, how = {}) {
   const browser = await openBrowser();
   try {
     await browser.page.addInitScript(firstFrameProbe);
+    if (how.link) {
+      const cdp = await browser.page.context().newCDPSession(browser.page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', schoolLink);
+    }
+    if (how.offline) {
+      await browser.page.goto(url);
+      await browser.page.waitForFunction(() => window.__firstFrame !== null, null, { timeout: 60000 });
+      await browser.page.evaluate(() => navigator.serviceWorker.ready);
+    }
     await browser.page.goto(url);
     await browser.page.waitForFunction(() => window.__firstFrame !== null, null, { timeout: 60000 });
     return await browser.page.evaluate(() => {
@@ -81,6 +97,13 @@ const mb = n => (n / 1e6).toFixed(2);
     for (const which of order)
       times[which].push(await firstFrame(urls[which]));
   }
+  // Over the school's link from a cold cache, and the program from its offline cache.
+  const slow = { floor: [], program: [], offline: [] };
+  for (let i = 0; i < runs; ++i) {
+    slow.floor.push(await firstFrame(floor.url, { link: true }));
+    slow.program.push(await firstFrame(program.url, { link: true }));
+    slow.offline.push(await firstFrame(program.url, { offline: true }));
+  }
   await program.close();
   await floor.close();
   const phase = (which, key) => median(times[which].map(t => t[key]));
@@ -99,6 +122,11 @@ const mb = n => (n / 1e6).toFixed(2);
   if (oneFile)
     console.log(`  one file ${(median(times['one file'].map(t => t.frame)) / median(times.floor.map(t => t.frame))).toFixed(2)}`
       + ' times the floor\'s (opened from a file: its WebAssembly decoded from base64, not compiled while it downloads)');
+  const frame = list => median(list.map(t => t.frame));
+  console.log(`\nOver a school's link (chromium's emulation: 20 Mbit/s, 40 ms round trip), a cold cache,`
+    + ` ${runs} loads each, median: floor ${frame(slow.floor).toFixed(0)} ms, program ${frame(slow.program).toFixed(0)} ms`
+    + ` (${(frame(slow.program) / frame(slow.floor)).toFixed(2)}); the program from its offline cache`
+    + ` (its service worker's): ${frame(slow.offline).toFixed(0)} ms`);
   const folders = [['program', programDir], ['floor', floorDir]];
   if (oneFile)
     folders.push(['one file', path.dirname(oneFile)]);
