@@ -15,6 +15,7 @@ set(ifdemo_platform_window
   picture.h picture.cpp         # the program's own pictures, read without image plugins
   input_query.h input_query.cpp # the one-field input dialog
   language.h language.cpp       # the language of the window's texts, and its catalogues
+  scaling.h scaling.cpp         # the whole program drawn larger at run time (Qt's private API)
   style.h style.cpp)            # Fusion with plain dialog buttons
 
 # A file of platform/ that is in neither list stops the configure.

@@ -14,7 +14,8 @@ const { chromium, firefox } = require('playwright-core');
 const pageDir = process.env.IFDEMO_WEB_PAGE;
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.txt': 'text/plain; charset=utf-8' };
+                '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 // Serves a folder on 127.0.0.1 at a free port; wasmType, when given, is the type the .wasm is
 // sent with (a server that does not know it). gzip: the files as a server compresses them.
@@ -92,13 +93,16 @@ function within(ms, what, promise) {
 
 // A fresh browser with a fresh profile: Debian's chromium (or, engine 'firefox', Debian's
 // Firefox ESR over WebDriver BiDi). options: locale ('ru-RU' unless said), hasTouch,
-// deviceScaleFactor, args (more of the browser's arguments), firefoxUserPrefs (more of Firefox's).
+// deviceScaleFactor, viewport (the page's size: the window's own, 906 by 541, unless said, so
+// that the page draws it at its designed size), args (more of the browser's arguments),
+// firefoxUserPrefs (more of Firefox's).
 // close() ends it within its own time, and by its process ids if it does not.
 async function openBrowser(options = {}) {
   const engine = options.engine || 'chromium';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ifdemo-${engine}-`));
   const session = newSession();
   const env = { ...process.env, IFDEMO_WEB_SESSION: session };
+  const viewport = options.viewport || { width: 906, height: 541 };
   let launch;
   if (engine === 'firefox') {
     launch = firefox.launchPersistentContext(profile, {
@@ -107,7 +111,7 @@ async function openBrowser(options = {}) {
       firefoxUserPrefs: { 'widget.gtk.overlay-scrollbars.enabled': false, 'widget.non-native-theme.scrollbar.style': 0,
                           ...options.firefoxUserPrefs },
       args: options.args || [],
-      locale: options.locale || 'ru-RU', viewport: { width: 1100, height: 700 }, timeout: 60000,
+      locale: options.locale || 'ru-RU', viewport, timeout: 60000,
     });
   } else {
     const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -117,7 +121,7 @@ async function openBrowser(options = {}) {
     launch = chromium.launchPersistentContext(profile, {
       executablePath: onPath('chromium', 'chromium-browser'), headless: true, args, env, timeout: 60000,
       locale: options.locale || 'ru-RU',
-      viewport: { width: 1100, height: 700 },
+      viewport,
       deviceScaleFactor: options.deviceScaleFactor || 1,
       hasTouch: !!options.hasTouch,
       isMobile: false,

@@ -378,14 +378,13 @@ browserTest('a server sending the .wasm with another type still serves the progr
   assert.match(await live(t.page), /^Строка 4:/);
 });
 
-browserTest('opened from a file, the page says what is wrong and how to serve it, in both languages', async scope => {
+browserTest('the folder\'s page opened from a file points to the one-file page, in both languages', async scope => {
   const { page } = await scope.open();
   await page.goto('file://' + path.join(pageDir, 'index.html'));
   await waitFor(page, 'the page\'s message about file://', () => /file:\/\//.test(document.getElementById('message').textContent));
   const text = await page.locator('#message').textContent();
-  assert.match(text, /python3 -m http\.server/);
-  assert.match(text, /Откройте её через веб-сервер/);
-  assert.match(text, /Open it through a web server/);
+  assert.match(text, /возьмите if-demo\.html из архива if-demo-…-web-file\.zip/);
+  assert.match(text, /take if-demo\.html from the archive if-demo-…-web-file\.zip/);
   assert.ok(await page.locator('#screen').isHidden());
 });
 
