@@ -48,12 +48,14 @@ function onPath(...names) {
   throw new Error(`no ${names[0]} on PATH: bash scripts/setup web-test installs Debian's`);
 }
 
-// Every browser (and what it starts) carries IFDEMO_WEB_SESSION=<this run's token>/<its number>
-// in its environment, so that it is found and ended by its process ids however the test ends,
-// and tests/web/run ends whatever of its run is left (IFDEMO_WEB_RUN, the run's token).
+// Every browser (and what it starts) carries IFDEMO_WEB_SESSION=<this run's token>/<node's
+// pid>-<its number> in its environment, so that it is found and ended by its process ids however
+// the test ends, and tests/web/run ends whatever of its run is left (IFDEMO_WEB_RUN, the run's
+// token). node --test runs each test file in a node of its own, at the same time: the pid keeps
+// one file's browsers apart from another's, whose numbers count from 1 too.
 const runToken = process.env.IFDEMO_WEB_RUN || `ifdemo-web-${process.pid}`;
 let sessions = 0;
-const newSession = () => `${runToken}/${++sessions}`;
+const newSession = () => `${runToken}/${process.pid}-${++sessions}`;
 
 // The processes whose environment holds IFDEMO_WEB_SESSION=token (or one under it).
 function processesOf(token) {
