@@ -261,9 +261,9 @@ for (const engine of engines)
 browserTest('the page\'s language follows a switch of the window\'s language in its context menu', async scope => {
   const { page } = await scope.start();
   // The languages are the menu's last items, Russian then English, after the copy tab's item,
-  // which is the one selected when the menu is opened by key before a run.
-  for (const [lang, downs, title, screen] of [['en', 2, 'The if statement. Is the number even?', 'Screen'],
-                                              ['ru', 1, 'Условный оператор. Четное ли число?', 'Экран']]) {
+  // which is the one selected when the menu is opened by key before a run, and the two modes.
+  for (const [lang, downs, title, screen] of [['en', 4, 'The if statement. Is the number even?', 'Screen'],
+                                              ['ru', 3, 'Условный оператор. Четное ли число?', 'Экран']]) {
     await page.keyboard.press('Shift+F10');
     await settle(page);
     for (let i = 0; i < downs; ++i)
