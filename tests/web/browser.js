@@ -1,6 +1,6 @@
 // What the browser tests and the page's benchmark share: a small static server for the
-// unpacked page, Debian's chromium started headless by playwright-core (never a browser of
-// its own), and the window's places on the page.
+// unpacked page, Debian's chromium or Firefox ESR started headless by playwright-core (never a
+// browser of its own), each browser test within its own time, and the window's places on the page.
 'use strict';
 
 const fs = require('fs');
@@ -220,4 +220,41 @@ async function windowInPicture([pagePng, windowPng]) {
   };
 }
 
-module.exports = { windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };
+// Each browser test within its own time (seconds): past it, it fails saying what it was
+// waiting for. Whatever it opened (scope.open, scope.start) is ended however it ends: its
+// browser closed, or ended by its process ids where it does not close.
+function browserTest(name, fn, seconds = 120) {
+  require('node:test').test(name, async () => {
+    const ends = [];
+    const scope = {
+      serve: async (options = {}) => { // options.dir: another folder than the page's
+        const server = await serve(options.dir || pageDir, options);
+        ends.push(server.close);
+        return server;
+      },
+      open: async options => {
+        const browser = await openBrowser(options);
+        ends.push(browser.close);
+        return browser;
+      },
+      start: async (options = {}) => {
+        const server = await scope.serve(options.server);
+        const browser = await scope.open(options);
+        await within(30000, 'the page to load', browser.page.goto(server.url));
+        await waitForProgram(browser.page);
+        await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
+        return { ...browser, server };
+      },
+    };
+    try {
+      await within(seconds * 1000, `the test to end (${seconds} s)`, fn(scope)).catch(e => {
+        throw /the test to end/.test(e.message) ? new Error(`${e.message}; it was waiting for ${lastWaitedFor()}`) : e;
+      });
+    } finally {
+      for (const end of ends.reverse())
+        await end();
+    }
+  });
+}
+
+module.exports = { browserTest, windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };

@@ -1,5 +1,5 @@
 // The page fitted to the browser's page and the one-file and offline ways of opening it, in
-// Debian's chromium, headless: the window as large as the page allows at a laptop's, a
+// Debian's chromium, headless, each test within its own time: the window as large as the page allows at a laptop's, a
 // tablet's, a projector's and a phone's size, with a run by clicks at each; the page resized in
 // the middle of a run; the one-file page from a file; the served page offline and installable.
 // Run by tests/web/run, which unpacks both zips for it.
@@ -9,8 +9,7 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { test } = require('node:test');
-const { pageDir, serve, openBrowser, buttons, waitForProgram, settle } = require('./browser');
+const { pageDir, browserTest, buttons, waitForProgram, waitFor, settle, within } = require('./browser');
 
 const oneFile = process.env.IFDEMO_WEB_FILE;
 
@@ -27,16 +26,17 @@ async function click(page, button) {
   await settle(page);
 }
 async function waitForDialog(page, open = true) {
-  await page.waitForFunction(o => [...document.getElementById('qt-shadow-container').shadowRoot
-    .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open, { timeout: 10000 });
+  await waitFor(page, open ? 'the input dialog to open' : 'the input dialog to close',
+                o => [...document.getElementById('qt-shadow-container').shadowRoot
+                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
   await settle(page);
 }
 // Waits until the window is drawn at the page's size: its canvas as large as its box.
 async function waitForFit(page, width, height) {
-  await page.waitForFunction(([w, h]) => {
+  await waitFor(page, `the window drawn at ${width}x${height}`, ([w, h]) => {
     const c = document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas');
     return c && c.width === w && c.height === h;
-  }, [width, height], { timeout: 10000 });
+  }, [width, height]);
   await settle(page);
 }
 
@@ -73,171 +73,118 @@ const sizes = [
   { name: 'a page narrower than half the window', page: [400, 700], window: [400, 239] },
 ];
 for (const size of sizes) {
-  test(`fitted to ${size.page.join('x')} (${size.name}): the whole window, drawn at that size, and a run by clicks`, async () => {
-    const server = await serve(pageDir);
-    const browser = await openBrowser({ viewport: { width: size.page[0], height: size.page[1] } });
-    try {
-      const { page } = browser;
-      await page.goto(server.url);
-      await waitForProgram(page);
-      const box = await placed(page);
-      // Centred on whole pixels, inside the page, nothing scrolled.
-      assert.deepEqual([box.x, box.y, box.width, box.height],
-                       [Math.floor((size.page[0] - size.window[0]) / 2), Math.floor((size.page[1] - size.window[1]) / 2),
-                        ...size.window]);
-      assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
-                       size.page);
-      await waitForFit(page, ...size.window); // drawn anew at the size, not a picture stretched
-      await runByClicks(page, size.page[0] % 2 ? 7 : 4);
-    } finally {
-      await browser.close();
-      await server.close();
-    }
+  browserTest(`fitted to ${size.page.join('x')} (${size.name}): the whole window, drawn at that size, and a run by clicks`, async scope => {
+    const { page } = await scope.start({ viewport: { width: size.page[0], height: size.page[1] } });
+    const box = await placed(page);
+    // Centred on whole pixels, inside the page, nothing scrolled.
+    assert.deepEqual([box.x, box.y, box.width, box.height],
+                     [Math.floor((size.page[0] - size.window[0]) / 2), Math.floor((size.page[1] - size.window[1]) / 2),
+                      ...size.window]);
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]),
+                     size.page);
+    await waitForFit(page, ...size.window); // drawn anew at the size, not a picture stretched
+    await runByClicks(page, size.page[0] % 2 ? 7 : 4);
   });
 }
 
-test('the page resized in the middle of a run: the window fitted again, the run where it was', async () => {
-  const server = await serve(pageDir);
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.goto(server.url);
-    await waitForProgram(page);
-    await click(page, 'Start');
-    await click(page, 'Next');
-    await waitForDialog(page);
-    // The dialog open while the page grows: it keeps its text and takes the keys.
-    await page.keyboard.type('-');
-    await page.setViewportSize({ width: 1920, height: 1080 });
-    await waitForFit(page, 1809, 1080);
-    await page.keyboard.type('3');
-    await page.keyboard.press('Enter');
-    await waitForDialog(page, false);
-    assert.equal(await live(page), told.read(-3));
-    await click(page, 'Next');
-    assert.equal(await live(page), told.test(-3));
-    // Turned to a small page: the step, the screen and the focus stay.
-    await page.setViewportSize({ width: 683, height: 384 });
-    await waitForFit(page, 643, 384);
-    assert.equal(await page.evaluate(() => window.ifdemo.ifdemoFocus()), 'bbNext');
-    assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: -3');
-    await page.keyboard.press('Space');
-    await settle(page);
-    assert.equal(await live(page), told.odd);
-    await click(page, 'Next');
-    assert.equal(await live(page), told.end);
-    // The dialog's caption, Qt's HTML, is read whole at the small size.
-    await click(page, 'Start');
-    await click(page, 'Next');
-    await waitForDialog(page);
-    const caption = await page.evaluate(() => {
-      const name = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.title-bar .window-name')]
-        .find(e => e.textContent === 'Ввод целого числа');
-      return { fits: name.scrollWidth <= name.clientWidth && name.scrollHeight <= name.clientHeight,
-               size: parseFloat(getComputedStyle(name).fontSize) };
-    });
-    assert.ok(caption.fits, 'the caption is cut');
-    assert.ok(caption.size >= 11, `the caption at ${caption.size} px`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+browserTest('the page resized in the middle of a run: the window fitted again, the run where it was', async scope => {
+  const { page } = await scope.start();
+  await click(page, 'Start');
+  await click(page, 'Next');
+  await waitForDialog(page);
+  // The dialog open while the page grows: it keeps its text and takes the keys.
+  await page.keyboard.type('-');
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  await waitForFit(page, 1809, 1080);
+  await page.keyboard.type('3');
+  await page.keyboard.press('Enter');
+  await waitForDialog(page, false);
+  assert.equal(await live(page), told.read(-3));
+  await click(page, 'Next');
+  assert.equal(await live(page), told.test(-3));
+  // Turned to a small page: the step, the screen and the focus stay.
+  await page.setViewportSize({ width: 683, height: 384 });
+  await waitForFit(page, 643, 384);
+  assert.equal(await page.evaluate(() => window.ifdemo.ifdemoFocus()), 'bbNext');
+  assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: -3');
+  await page.keyboard.press('Space');
+  await settle(page);
+  assert.equal(await live(page), told.odd);
+  await click(page, 'Next');
+  assert.equal(await live(page), told.end);
+  // The dialog's caption, Qt's HTML, is read whole at the small size.
+  await click(page, 'Start');
+  await click(page, 'Next');
+  await waitForDialog(page);
+  const caption = await page.evaluate(() => {
+    const name = [...document.getElementById('qt-shadow-container').shadowRoot.querySelectorAll('.title-bar .window-name')]
+      .find(e => e.textContent === 'Ввод целого числа');
+    return { fits: name.scrollWidth <= name.clientWidth && name.scrollHeight <= name.clientHeight,
+             size: parseFloat(getComputedStyle(name).fontSize) };
+  });
+  assert.ok(caption.fits, 'the caption is cut');
+  assert.ok(caption.size >= 11, `the caption at ${caption.size} px`);
 });
 
-test('the one-file page opened from a file runs a whole run, with nothing beside it', async () => {
+browserTest('the one-file page opened from a file runs a whole run, with nothing beside it', async scope => {
   // Alone in a folder of its own, as on a USB stick.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-file-'));
-  fs.copyFileSync(oneFile, path.join(dir, 'if-demo.html'));
-  const browser = await openBrowser();
   try {
-    const { page } = browser;
-    await page.goto('file://' + path.join(dir, 'if-demo.html'));
+    fs.copyFileSync(oneFile, path.join(dir, 'if-demo.html'));
+    const { page } = await scope.open();
+    await within(30000, 'the one-file page to load', page.goto('file://' + path.join(dir, 'if-demo.html')));
     await waitForProgram(page);
     assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
     await runByClicks(page, 4);
   } finally {
-    await browser.close();
     fs.rmSync(dir, { recursive: true, force: true });
   }
 });
 
-test('the one-file page in a browser without WebAssembly says why, in both languages', async () => {
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.addInitScript(() => { delete window.WebAssembly; }); // as where it is turned off
-    await page.goto('file://' + oneFile);
-    await page.waitForFunction(() => /WebAssembly/.test(document.getElementById('message').textContent), null, { timeout: 20000 });
-    const text = await page.locator('#message').textContent();
-    assert.match(text, /Этот браузер не выполняет WebAssembly/);
-    assert.match(text, /This browser does not run WebAssembly/);
-    assert.ok(await page.locator('#screen').isHidden());
-  } finally {
-    await browser.close();
-  }
-});
-
-// promise, or a failure that says what was waited for after ms.
-function within(promise, ms, what) {
-  let timer;
-  return Promise.race([promise, new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`waited ${ms} ms for ${what}`)), ms);
-  })]).finally(() => clearTimeout(timer));
-}
-
 // Waits until the page's service worker runs and has cached the build's files.
 async function waitForOffline(page) {
-  return page.evaluate(async () => {
+  return within(30000, 'the page\'s service worker to run', page.evaluate(async () => {
     const registration = await navigator.serviceWorker.ready;
     return { scope: registration.scope, caches: await caches.keys() };
-  });
+  }));
 }
 
-test('served, the page works offline after its first visit, whatever its query or fragment', async () => {
-  const server = await serve(pageDir);
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.goto(server.url);
+browserTest('served, the page works offline after its first visit, whatever its query or fragment', async scope => {
+  const { page, server } = await scope.start();
+  const { caches } = await waitForOffline(page);
+  const key = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').match(/const build = prefix \+ '([^']+)'/)[1];
+  assert.deepEqual(caches, [`if-demo ${server.url} ${key}`]);
+  await server.close(); // the Wi-Fi gone
+  for (const address of [server.url, server.url + 'index.html?lesson=2#x=4']) {
+    await within(30000, `${address} to load offline`, page.goto(address));
     await waitForProgram(page);
-    const { caches } = await waitForOffline(page);
-    const key = fs.readFileSync(path.join(pageDir, 'sw.js'), 'utf8').match(/const build = prefix \+ '([^']+)'/)[1];
-    assert.deepEqual(caches, [`if-demo ${server.url} ${key}`]);
-    await server.close(); // the Wi-Fi gone
-    for (const address of [server.url, server.url + 'index.html?lesson=2#x=4']) {
-      await page.goto(address);
-      await waitForProgram(page);
-      await click(page, 'Start');
-      assert.equal(await live(page), told.start);
-    }
-  } finally {
-    await browser.close();
-    await server.close();
+    await click(page, 'Start');
+    assert.equal(await live(page), told.start);
   }
 });
 
-test('another build\'s files replace the cached ones at the next visit, never mixed', async () => {
+browserTest('another build\'s files replace the cached ones at the next visit, never mixed', async scope => {
   // The page's folder on a server, then replaced there by another build: another page.js and
   // the service worker's key with it.
   const site = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-site-'));
-  fs.cpSync(pageDir, site, { recursive: true });
-  const server = await serve(site);
-  const browser = await openBrowser();
   try {
+    fs.cpSync(pageDir, site, { recursive: true });
+    const server = await scope.serve({ dir: site });
+    const browser = await scope.open();
     let page = browser.page;
-    await page.goto(server.url);
+    await within(30000, 'the page to load', page.goto(server.url));
     await waitForProgram(page);
     await waitForOffline(page);
     fs.appendFileSync(path.join(site, 'page.js'), '\nwindow.ifdemoBuild = "next";\n');
     const sw = path.join(site, 'sw.js');
     fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/const build = prefix \+ '[^']+'/, 'const build = prefix + \'next\''));
     // A visit while the old build's page is open: the old build, whole; the new one cached.
-    await page.goto(server.url);
+    await within(30000, 'the page to load again', page.goto(server.url));
     await waitForProgram(page);
     assert.equal(await page.evaluate(() => window.ifdemoBuild), undefined);
-    await page.evaluate(() => navigator.serviceWorker.ready.then(r => r.update()));
-    await page.waitForFunction(async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
-                               null, { timeout: 30000 });
+    await within(10000, 'the service worker to look for an update', page.evaluate(() => navigator.serviceWorker.ready.then(r => r.update())));
+    await waitFor(page, 'the new build\'s service worker to wait', async () => !!(await navigator.serviceWorker.getRegistration()).waiting,
+                  null, 30000);
     // The next visit, once that page is closed (and the new worker has taken over, which the
     // browser does when the old one has no page left): the new build, whole, and only its cache.
     const next = await browser.context.newPage();
@@ -252,34 +199,23 @@ test('another build\'s files replace the cached ones at the next visit, never mi
     }));
     await cdp.send('ServiceWorker.enable');
     await page.close();
-    await within(takenOver, 20000, 'the new build\'s service worker taking over');
+    await within(20000, 'the new build\'s service worker taking over', takenOver);
     page = next;
-    await page.goto(server.url);
+    await within(30000, 'the new build to load', page.goto(server.url));
     await waitForProgram(page);
     assert.equal(await page.evaluate(() => window.ifdemoBuild), 'next');
     assert.deepEqual(await page.evaluate(() => caches.keys()), [`if-demo ${server.url} next`]);
   } finally {
-    await browser.close();
-    await server.close();
     fs.rmSync(site, { recursive: true, force: true });
   }
 });
 
-test('served, chromium finds the page installable, with the program\'s name and icons', async () => {
-  const server = await serve(pageDir);
-  const browser = await openBrowser();
-  try {
-    const { page } = browser;
-    await page.goto(server.url);
-    await waitForProgram(page);
-    const cdp = await page.context().newCDPSession(page);
-    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, []);
-    const manifest = JSON.parse(fs.readFileSync(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
-    assert.equal(manifest.name, await page.title());
-    assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
+browserTest('served, chromium finds the page installable, with the program\'s name and icons', async scope => {
+  const { page } = await scope.start();
+  const cdp = await page.context().newCDPSession(page);
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
+  const manifest = JSON.parse(fs.readFileSync(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, await page.title());
+  assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
 });

@@ -1,18 +1,18 @@
-// The program in the browser, in Debian's chromium, headless: whole runs by mouse and by
-// keyboard, what the page tells a screen reader after each step, the painted window against
-// the web build's own reference pictures, both languages, a step back, touch, and the page
-// opened where it cannot run. Run by tests/web/run, which unpacks the zip for it.
+// The program in the browser, in Debian's chromium and Firefox ESR, headless: whole runs by
+// mouse and by keyboard, what the page tells a screen reader after each step, the painted
+// window against the web build's own reference pictures, both languages, a step back, touch,
+// and the page opened where it cannot run. Run by tests/web/run, which unpacks both zips for it.
 'use strict';
 
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { test } = require('node:test');
-const { pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, windowInPicture }
-  = require('./browser');
+const { pageDir, browserTest, buttons, waitFor, settle, within, windowInPicture } = require('./browser');
 
 // The engines the lessons run in: Debian's chromium, and its Firefox ESR (tests/web/browser.js).
 const engines = ['chromium', 'firefox'];
+// The one-file page (tests/web/run unpacks its zip and names it).
+const oneFile = process.env.IFDEMO_WEB_FILE;
 const references = path.join(__dirname, '..', 'reference', 'web');
 const remake = process.env.IFDEMO_REMAKE_REFERENCES === '1';
 
@@ -71,44 +71,6 @@ async function waitForDialog(page, open = true) {
   await settle(page);
 }
 const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
-
-// Each browser test within its own time (seconds): past it, it fails saying what it was
-// waiting for. Whatever it opened (scope.open, scope.start) is ended however it ends: its
-// browser closed, or ended by its process ids where it does not close.
-function browserTest(name, fn, seconds = 120) {
-  test(name, async () => {
-    const ends = [];
-    const scope = {
-      serve: async options => {
-        const server = await serve(pageDir, options);
-        ends.push(server.close);
-        return server;
-      },
-      open: async options => {
-        const browser = await openBrowser(options);
-        ends.push(browser.close);
-        return browser;
-      },
-      start: async (options = {}) => {
-        const server = await scope.serve(options.server);
-        const browser = await scope.open(options);
-        await within(30000, 'the page to load', browser.page.goto(server.url));
-        await waitForProgram(browser.page);
-        await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
-        return { ...browser, server };
-      },
-    };
-    try {
-      await within(seconds * 1000, `the test to end (${seconds} s)`, fn(scope)).catch(e => {
-        throw /the test to end/.test(e.message) ? new Error(`${e.message}; it was waiting for ${lastWaitedFor()}`) : e;
-      });
-    } finally {
-      for (const end of ends.reverse())
-        await end();
-    }
-  });
-}
-
 
 // What a screen reader is told after each step of a run, word for word as on the desktop (the
 // announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
@@ -287,17 +249,22 @@ for (const [how, end] of [['crashes', () => setTimeout(() => window.ifdemo.ifdem
     assert.ok(await page.locator('#screen').isHidden());
   });
 
-browserTest('a browser without WebAssembly is told so, in both languages', async scope => {
-  const server = await scope.serve();
-  // V8 without its compilers has no WebAssembly (here --noexpose_wasm leaves it in place).
-  const { page } = await scope.open({ args: ['--js-flags=--jitless'] });
-  await within(30000, 'the page to load', page.goto(server.url));
-  await waitFor(page, 'the page\'s message about WebAssembly', () => /WebAssembly/.test(document.getElementById('message').textContent));
-  const text = await page.locator('#message').textContent();
-  assert.match(text, /Этот браузер не выполняет WebAssembly/);
-  assert.match(text, /This browser does not run WebAssembly/);
-  assert.ok(await page.locator('#screen').isHidden());
-});
+// chromium with V8 run without its compilers, which then has no WebAssembly at all (deleting
+// window.WebAssembly in a script of the test's own would only hide it from the page's check, and
+// --noexpose_wasm leaves it in place): the served page and the one-file page alike.
+for (const [which, address] of [['the served page', async scope => (await scope.serve()).url],
+                                ['the one-file page', async () => 'file://' + oneFile]])
+  browserTest(`${which} in a browser without WebAssembly says so, in both languages`, async scope => {
+    const url = await address(scope);
+    const { page } = await scope.open({ args: ['--js-flags=--jitless'] });
+    await within(30000, 'the page to load', page.goto(url));
+    await waitFor(page, 'the page\'s message about WebAssembly', () => /WebAssembly/.test(document.getElementById('message').textContent));
+    assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
+    const text = await page.locator('#message').textContent();
+    assert.match(text, /Этот браузер не выполняет WebAssembly/);
+    assert.match(text, /This browser does not run WebAssembly/);
+    assert.ok(await page.locator('#screen').isHidden());
+  });
 
 browserTest('an English browser gets the English window and page', async scope => {
   const t = await scope.start({ locale: 'en-US' });
