@@ -190,11 +190,13 @@ async function settle(page) {
 
 // Where the window stands in a picture of the whole page, found by its pixels, not by the
 // page's own account of it: run in a page (any engine) with the page's picture and the window's
-// reference picture (tests/reference/web/start.png), both PNG in base64. Each picture's pixels
-// that differ from the page's background (#f0f0f0) are bounded; the window's box in the page is
-// where its own bound stands in the page's. Gives its margins to the page's edges, and whether
-// anything else is on the page (the page's bound larger than the window's own).
-async function windowInPicture([pagePng, windowPng]) {
+// reference picture (tests/reference/web/start.png), both PNG in base64, and f, the scale the
+// page draws the window at. Each picture's pixels that differ from the page's background
+// (#f0f0f0) are bounded; the window's box in the page (its size times f, on whole pixels) is where its own
+// bound, times f, stands in the page's. Gives its margins to the page's edges, and whether
+// anything else is on the page (the page's bound larger than the window's own times f, by more
+// than the pixel that drawing at f may round it by).
+async function windowInPicture([pagePng, windowPng, f]) {
   const bound = async b64 => {
     const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -206,17 +208,20 @@ async function windowInPicture([pagePng, windowPng]) {
       for (let x = 0; x < bitmap.width; ++x) {
         const i = 4 * (y * bitmap.width + x);
         if (d[i] !== 0xf0 || d[i + 1] !== 0xf0 || d[i + 2] !== 0xf0) {
-          left = Math.min(left, x); right = Math.max(right, x);
-          top = Math.min(top, y); bottom = Math.max(bottom, y);
+          left = Math.min(left, x); right = Math.max(right, x + 1);
+          top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
         }
       }
     return { left, top, right, bottom, width: bitmap.width, height: bitmap.height };
   };
   const [p, w] = [await bound(pagePng), await bound(windowPng)];
-  const left = p.left - w.left, top = p.top - w.top;
+  const left = p.left - w.left * f, top = p.top - w.top * f;
+  const r = x => Math.round(x * 10) / 10;
+  // The window's box on whole pixels, as the page sizes it.
+  const [width, height] = [Math.round(w.width * f), Math.round(w.height * f)];
   return {
-    left, top, right: p.width - (left + w.width), bottom: p.height - (top + w.height),
-    alone: p.right - p.left === w.right - w.left && p.bottom - p.top === w.bottom - w.top,
+    left: r(left), top: r(top), right: r(p.width - (left + width)), bottom: r(p.height - (top + height)),
+    alone: Math.abs((p.right - p.left) - (w.right - w.left) * f) <= 1 && Math.abs((p.bottom - p.top) - (w.bottom - w.top) * f) <= 1,
   };
 }
 

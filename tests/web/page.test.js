@@ -203,21 +203,20 @@ browserTest('the buttons and the screen in the browser\'s accessibility tree, an
   assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
 });
 
-// The whole page as a learner sees it, in its picture: the window in the middle of the page (its
-// margins equal, to a pixel) and nothing else on it.
-async function assertCentredAlone(page, shot) {
-  const at = await page.evaluate(windowInPicture, [shot.toString('base64'),
-                                                   fs.readFileSync(path.join(references, 'start.png')).toString('base64')]);
-  assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
-  assert.ok(Math.abs(at.left - at.right) <= 1 && Math.abs(at.top - at.bottom) <= 1,
-            `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
-}
-
+// The whole page as a learner sees it, in its picture, at a page larger than the window, and
+// wider for its height: the window drawn at f (the page's width over the window's), as wide as
+// the page, in its middle (its margins equal, to a pixel), and nothing else on it.
+const wholePage = { width: 1100, height: 700 };
 for (const engine of engines)
-  browserTest(`the whole page in ${engine}: the window in its middle and nothing else on it, the loading message gone`, async scope => {
-    const { page } = await scope.start({ engine });
+  browserTest(`the whole page in ${engine}: the window as large as it allows, in its middle, nothing else on it, the loading message gone`, async scope => {
+    const { page } = await scope.start({ engine, viewport: wholePage });
     assert.ok(await page.locator('#message').isHidden(), 'the loading message still shows');
-    await assertCentredAlone(page, await page.screenshot());
+    const f = Math.min(wholePage.width / 906, wholePage.height / 541);
+    const at = await page.evaluate(windowInPicture, [(await page.screenshot()).toString('base64'),
+                                                     fs.readFileSync(path.join(references, 'start.png')).toString('base64'), f]);
+    assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
+    assert.ok(Math.abs(at.left) <= 1 && Math.abs(at.right) <= 1, `the window is not as wide as the page: its margins ${JSON.stringify(at)}`);
+    assert.ok(Math.abs(at.top - at.bottom) <= 1, `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
   });
 
 browserTest('the page\'s language follows a switch of the window\'s language in its context menu', async scope => {
