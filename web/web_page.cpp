@@ -2,10 +2,13 @@
 
 #include "platform/application.h"
 #include "platform/language.h"
+#include "platform/scaling.h"
 #include "window/Unit1.h"
+#include "window/actions.h"
 #include "window/announcer.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -46,6 +49,13 @@ void press(int index)
         thePage->press(index);
 }
 
+// Called by the page once its container is sized for factor f.
+void fit(double f)
+{
+    if (thePage)
+        thePage->fit(f);
+}
+
 // Keys go at once to the field of a dialog just shown: its window is made the active one, the
 // field gets the focus, and the browser's own focus follows to Qt's input element. (Once the
 // dialog is shown: the browser's focus stays on the main window's canvas, and the dialog gives
@@ -65,6 +75,7 @@ void focusInput(QWidget *field)
 EMSCRIPTEN_BINDINGS(ifdemo_page)
 {
     emscripten::function("ifdemoPress", &press);
+    emscripten::function("ifdemoFit", &fit);
 }
 
 WebPage::WebPage(TForm1 &window) : window(window)
@@ -76,7 +87,14 @@ WebPage::WebPage(TForm1 &window) : window(window)
     connect(&window, &TForm1::settled, this, &WebPage::refresh);
     document().set("title", text(window.windowTitle()));
     document()["documentElement"].set("lang", text(language::current()));
+    // What the page does itself is no item of the window's here: the page fits the window to
+    // itself (full screen).
+    for (const WindowAction &row : WindowActions)
+        if (row.desktopOnly)
+            if (QAction *action = window.findChild<QAction *>(QLatin1StringView(row.name)))
+                action->setVisible(false);
     mirror();
+    tellSize();
 }
 
 WebPage::~WebPage()
@@ -88,6 +106,8 @@ WebPage::~WebPage()
 bool WebPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &window) {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)
+            tellSize();
         if (event->type() == QEvent::Paint && !painted) {
             // The window's first frame is being painted: the icon (which only the dialog's
             // title bar shows) is read once it is on the page, not before it.
@@ -127,6 +147,34 @@ void WebPage::press(int index)
         if (button->isEnabled())
             button->click();
     });
+}
+
+void WebPage::fit(double f)
+{
+    if (!(f > 0))
+        return;
+    scaling::setFactor(f);
+    // Qt's screen measures its container anew and fits the window (shown full screen) to it:
+    // the screen is the container's size divided by f, the window's own size again.
+    val::module_property("qtResizeAllScreens")(val::undefined());
+}
+
+void WebPage::tellSize()
+{
+    // A fixed size: the designed window's, or taller where a strip is added below it.
+    const QSize size = window.minimumSize();
+    if (size == toldSize || size.isEmpty())
+        return;
+    toldSize = size;
+    val screenContainer = element("screen");
+    if (screenContainer.isNull() || screenContainer.isUndefined())
+        return;
+    val detail = val::object();
+    detail.set("width", size.width());
+    detail.set("height", size.height());
+    val init = val::object();
+    init.set("detail", detail);
+    screenContainer.call<bool>("dispatchEvent", val::global("CustomEvent").new_(val("ifdemo-window-size"), init));
 }
 
 void WebPage::mirror()

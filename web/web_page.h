@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <emscripten/val.h>
 
@@ -28,6 +29,9 @@ public:
 
     // Presses the page's button number index: clicks the window's button it stands for.
     void press(int index);
+    // Draws the program at factor f, the page's container already sized to the window times f
+    // (web/page.js): the run goes on as it was, only larger or smaller.
+    void fit(double f);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,9 +44,13 @@ private:
     void mirror();
     // Brings the mirrored controls up to date (enabled, names, the screen's lines).
     void refresh();
+    // Tells the page the window's size in its own pixels, when it is new (the page sizes its
+    // container to it): a 'ifdemo-window-size' event on #screen.
+    void tellSize();
 
     TForm1 &window;
     bool painted = false;
+    QSize toldSize;
     QList<QPointer<QAbstractButton>> buttons;
     QList<emscripten::val> elements;
     QPointer<QPlainTextEdit> screen;

@@ -15,6 +15,8 @@ Makes:
   icons/if-demo-{16,24,32,48,64,128}.bmp                   the same as 32-bit BMPs, for the
                                                            program's own window icon
   if-demo.ico                                              48, 32, 24, 16, 32 bpp
+  icons/if-demo-{192,512}.png                              the same, for the browser's web app
+                                                           manifest (web/manifest.webmanifest)
 
 The window icon is read from BMPs: the same pixels as the PNGs, with nothing to
 decompress at start. The PNGs are what gets installed for the desktop.
@@ -273,6 +275,11 @@ def main():
             f.write(pngs[size])
         with open(os.path.join(RES, "icons", "if-demo-%d.bmp" % size), "wb") as f:
             f.write(bmp32(*read_png_rgba(pngs[size])))
+
+    # The sizes a browser asks of an installable page's icons.
+    for size in (192, 512):
+        with open(os.path.join(RES, "icons", "if-demo-%d.png" % size), "wb") as f:
+            f.write(render_svg(svg, size))
 
     entries = []
     for size in (48, 32, 24, 16):

@@ -1,6 +1,6 @@
 // What the browser tests and the page's benchmark share: a small static server for the
-// unpacked page, Debian's chromium started headless by playwright-core (never a browser of
-// its own), and the window's places on the page.
+// unpacked page, Debian's chromium or Firefox ESR started headless by playwright-core (never a
+// browser of its own), each browser test within its own time, and the window's places on the page.
 'use strict';
 
 const fs = require('fs');
@@ -14,7 +14,8 @@ const { chromium, firefox } = require('playwright-core');
 const pageDir = process.env.IFDEMO_WEB_PAGE;
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.txt': 'text/plain; charset=utf-8' };
+                '.txt': 'text/plain; charset=utf-8', '.png': 'image/png',
+                '.webmanifest': 'application/manifest+json' };
 
 // Serves a folder on 127.0.0.1 at a free port; wasmType, when given, is the type the .wasm is
 // sent with (a server that does not know it). gzip: the files as a server compresses them.
@@ -47,12 +48,14 @@ function onPath(...names) {
   throw new Error(`no ${names[0]} on PATH: bash scripts/setup web-test installs Debian's`);
 }
 
-// Every browser (and what it starts) carries IFDEMO_WEB_SESSION=<this run's token>/<its number>
-// in its environment, so that it is found and ended by its process ids however the test ends,
-// and tests/web/run ends whatever of its run is left (IFDEMO_WEB_RUN, the run's token).
+// Every browser (and what it starts) carries IFDEMO_WEB_SESSION=<this run's token>/<node's
+// pid>-<its number> in its environment, so that it is found and ended by its process ids however
+// the test ends, and tests/web/run ends whatever of its run is left (IFDEMO_WEB_RUN, the run's
+// token). node --test runs each test file in a node of its own, at the same time: the pid keeps
+// one file's browsers apart from another's, whose numbers count from 1 too.
 const runToken = process.env.IFDEMO_WEB_RUN || `ifdemo-web-${process.pid}`;
 let sessions = 0;
-const newSession = () => `${runToken}/${++sessions}`;
+const newSession = () => `${runToken}/${process.pid}-${++sessions}`;
 
 // The processes whose environment holds IFDEMO_WEB_SESSION=token (or one under it).
 function processesOf(token) {
@@ -92,13 +95,16 @@ function within(ms, what, promise) {
 
 // A fresh browser with a fresh profile: Debian's chromium (or, engine 'firefox', Debian's
 // Firefox ESR over WebDriver BiDi). options: locale ('ru-RU' unless said), hasTouch,
-// deviceScaleFactor, args (more of the browser's arguments), firefoxUserPrefs (more of Firefox's).
+// deviceScaleFactor, viewport (the page's size: the window's own, 906 by 541, unless said, so
+// that the page draws it at its designed size), args (more of the browser's arguments),
+// firefoxUserPrefs (more of Firefox's).
 // close() ends it within its own time, and by its process ids if it does not.
 async function openBrowser(options = {}) {
   const engine = options.engine || 'chromium';
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `ifdemo-${engine}-`));
   const session = newSession();
   const env = { ...process.env, IFDEMO_WEB_SESSION: session };
+  const viewport = options.viewport || { width: 906, height: 541 };
   let launch;
   if (engine === 'firefox') {
     launch = firefox.launchPersistentContext(profile, {
@@ -107,7 +113,7 @@ async function openBrowser(options = {}) {
       firefoxUserPrefs: { 'widget.gtk.overlay-scrollbars.enabled': false, 'widget.non-native-theme.scrollbar.style': 0,
                           ...options.firefoxUserPrefs },
       args: options.args || [],
-      locale: options.locale || 'ru-RU', viewport: { width: 1100, height: 700 }, timeout: 60000,
+      locale: options.locale || 'ru-RU', viewport, timeout: 60000,
     });
   } else {
     const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -117,7 +123,7 @@ async function openBrowser(options = {}) {
     launch = chromium.launchPersistentContext(profile, {
       executablePath: onPath('chromium', 'chromium-browser'), headless: true, args, env, timeout: 60000,
       locale: options.locale || 'ru-RU',
-      viewport: { width: 1100, height: 700 },
+      viewport,
       deviceScaleFactor: options.deviceScaleFactor || 1,
       hasTouch: !!options.hasTouch,
       isMobile: false,
@@ -184,11 +190,13 @@ async function settle(page) {
 
 // Where the window stands in a picture of the whole page, found by its pixels, not by the
 // page's own account of it: run in a page (any engine) with the page's picture and the window's
-// reference picture (tests/reference/web/start.png), both PNG in base64. Each picture's pixels
-// that differ from the page's background (#f0f0f0) are bounded; the window's box in the page is
-// where its own bound stands in the page's. Gives its margins to the page's edges, and whether
-// anything else is on the page (the page's bound larger than the window's own).
-async function windowInPicture([pagePng, windowPng]) {
+// reference picture (tests/reference/web/start.png), both PNG in base64, and f, the scale the
+// page draws the window at. Each picture's pixels that differ from the page's background
+// (#f0f0f0) are bounded; the window's box in the page (its size times f, on whole pixels) is where its own
+// bound, times f, stands in the page's. Gives its margins to the page's edges, and whether
+// anything else is on the page (the page's bound larger than the window's own times f, by more
+// than the pixel that drawing at f may round it by).
+async function windowInPicture([pagePng, windowPng, f]) {
   const bound = async b64 => {
     const bitmap = await createImageBitmap(await (await fetch('data:image/png;base64,' + b64)).blob());
     const c = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -200,18 +208,58 @@ async function windowInPicture([pagePng, windowPng]) {
       for (let x = 0; x < bitmap.width; ++x) {
         const i = 4 * (y * bitmap.width + x);
         if (d[i] !== 0xf0 || d[i + 1] !== 0xf0 || d[i + 2] !== 0xf0) {
-          left = Math.min(left, x); right = Math.max(right, x);
-          top = Math.min(top, y); bottom = Math.max(bottom, y);
+          left = Math.min(left, x); right = Math.max(right, x + 1);
+          top = Math.min(top, y); bottom = Math.max(bottom, y + 1);
         }
       }
     return { left, top, right, bottom, width: bitmap.width, height: bitmap.height };
   };
   const [p, w] = [await bound(pagePng), await bound(windowPng)];
-  const left = p.left - w.left, top = p.top - w.top;
+  const left = p.left - w.left * f, top = p.top - w.top * f;
+  const r = x => Math.round(x * 10) / 10;
+  // The window's box on whole pixels, as the page sizes it.
+  const [width, height] = [Math.round(w.width * f), Math.round(w.height * f)];
   return {
-    left, top, right: p.width - (left + w.width), bottom: p.height - (top + w.height),
-    alone: p.right - p.left === w.right - w.left && p.bottom - p.top === w.bottom - w.top,
+    left: r(left), top: r(top), right: r(p.width - (left + width)), bottom: r(p.height - (top + height)),
+    alone: Math.abs((p.right - p.left) - (w.right - w.left) * f) <= 1 && Math.abs((p.bottom - p.top) - (w.bottom - w.top) * f) <= 1,
   };
 }
 
-module.exports = { windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };
+// Each browser test within its own time (seconds): past it, it fails saying what it was
+// waiting for. Whatever it opened (scope.open, scope.start) is ended however it ends: its
+// browser closed, or ended by its process ids where it does not close.
+function browserTest(name, fn, seconds = 120) {
+  require('node:test').test(name, async () => {
+    const ends = [];
+    const scope = {
+      serve: async (options = {}) => { // options.dir: another folder than the page's
+        const server = await serve(options.dir || pageDir, options);
+        ends.push(server.close);
+        return server;
+      },
+      open: async options => {
+        const browser = await openBrowser(options);
+        ends.push(browser.close);
+        return browser;
+      },
+      start: async (options = {}) => {
+        const server = await scope.serve(options.server);
+        const browser = await scope.open(options);
+        await within(30000, 'the page to load', browser.page.goto(server.url));
+        await waitForProgram(browser.page);
+        await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
+        return { ...browser, server };
+      },
+    };
+    try {
+      await within(seconds * 1000, `the test to end (${seconds} s)`, fn(scope)).catch(e => {
+        throw /the test to end/.test(e.message) ? new Error(`${e.message}; it was waiting for ${lastWaitedFor()}`) : e;
+      });
+    } finally {
+      for (const end of ends.reverse())
+        await end();
+    }
+  });
+}
+
+module.exports = { browserTest, windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };

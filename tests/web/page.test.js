@@ -1,18 +1,18 @@
-// The program in the browser, in Debian's chromium, headless: whole runs by mouse and by
-// keyboard, what the page tells a screen reader after each step, the painted window against
-// the web build's own reference pictures, both languages, a step back, touch, and the page
-// opened where it cannot run. Run by tests/web/run, which unpacks the zip for it.
+// The program in the browser, in Debian's chromium and Firefox ESR, headless: whole runs by
+// mouse and by keyboard, what the page tells a screen reader after each step, the painted
+// window against the web build's own reference pictures, both languages, a step back, touch,
+// and the page opened where it cannot run. Run by tests/web/run, which unpacks both zips for it.
 'use strict';
 
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { test } = require('node:test');
-const { pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, windowInPicture }
-  = require('./browser');
+const { pageDir, browserTest, buttons, waitFor, settle, within, windowInPicture } = require('./browser');
 
 // The engines the lessons run in: Debian's chromium, and its Firefox ESR (tests/web/browser.js).
 const engines = ['chromium', 'firefox'];
+// The one-file page (tests/web/run unpacks its zip and names it).
+const oneFile = process.env.IFDEMO_WEB_FILE;
 const references = path.join(__dirname, '..', 'reference', 'web');
 const remake = process.env.IFDEMO_REMAKE_REFERENCES === '1';
 
@@ -71,44 +71,6 @@ async function waitForDialog(page, open = true) {
   await settle(page);
 }
 const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
-
-// Each browser test within its own time (seconds): past it, it fails saying what it was
-// waiting for. Whatever it opened (scope.open, scope.start) is ended however it ends: its
-// browser closed, or ended by its process ids where it does not close.
-function browserTest(name, fn, seconds = 120) {
-  test(name, async () => {
-    const ends = [];
-    const scope = {
-      serve: async options => {
-        const server = await serve(pageDir, options);
-        ends.push(server.close);
-        return server;
-      },
-      open: async options => {
-        const browser = await openBrowser(options);
-        ends.push(browser.close);
-        return browser;
-      },
-      start: async (options = {}) => {
-        const server = await scope.serve(options.server);
-        const browser = await scope.open(options);
-        await within(30000, 'the page to load', browser.page.goto(server.url));
-        await waitForProgram(browser.page);
-        await browser.page.evaluate(() => window.ifdemo.ifdemoSteadyCursor()); // as the desktop's tests do
-        return { ...browser, server };
-      },
-    };
-    try {
-      await within(seconds * 1000, `the test to end (${seconds} s)`, fn(scope)).catch(e => {
-        throw /the test to end/.test(e.message) ? new Error(`${e.message}; it was waiting for ${lastWaitedFor()}`) : e;
-      });
-    } finally {
-      for (const end of ends.reverse())
-        await end();
-    }
-  });
-}
-
 
 // What a screen reader is told after each step of a run, word for word as on the desktop (the
 // announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
@@ -241,29 +203,28 @@ browserTest('the buttons and the screen in the browser\'s accessibility tree, an
   assert.equal(await page.getByRole('textbox', { name: 'Экран' }).inputValue(), 'Введите x: ');
 });
 
-// The whole page as a learner sees it, in its picture: the window in the middle of the page (its
-// margins equal, to a pixel) and nothing else on it.
-async function assertCentredAlone(page, shot) {
-  const at = await page.evaluate(windowInPicture, [shot.toString('base64'),
-                                                   fs.readFileSync(path.join(references, 'start.png')).toString('base64')]);
-  assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
-  assert.ok(Math.abs(at.left - at.right) <= 1 && Math.abs(at.top - at.bottom) <= 1,
-            `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
-}
-
+// The whole page as a learner sees it, in its picture, at a page larger than the window, and
+// wider for its height: the window drawn at f (the page's width over the window's), as wide as
+// the page, in its middle (its margins equal, to a pixel), and nothing else on it.
+const wholePage = { width: 1100, height: 700 };
 for (const engine of engines)
-  browserTest(`the whole page in ${engine}: the window in its middle and nothing else on it, the loading message gone`, async scope => {
-    const { page } = await scope.start({ engine });
+  browserTest(`the whole page in ${engine}: the window as large as it allows, in its middle, nothing else on it, the loading message gone`, async scope => {
+    const { page } = await scope.start({ engine, viewport: wholePage });
     assert.ok(await page.locator('#message').isHidden(), 'the loading message still shows');
-    await assertCentredAlone(page, await page.screenshot());
+    const f = Math.min(wholePage.width / 906, wholePage.height / 541);
+    const at = await page.evaluate(windowInPicture, [(await page.screenshot()).toString('base64'),
+                                                     fs.readFileSync(path.join(references, 'start.png')).toString('base64'), f]);
+    assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
+    assert.ok(Math.abs(at.left) <= 1 && Math.abs(at.right) <= 1, `the window is not as wide as the page: its margins ${JSON.stringify(at)}`);
+    assert.ok(Math.abs(at.top - at.bottom) <= 1, `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
   });
 
 browserTest('the page\'s language follows a switch of the window\'s language in its context menu', async scope => {
   const { page } = await scope.start();
   // The languages are the menu's last items, Russian then English, after the copy tab's item,
-  // which is the one selected when the menu is opened by key before a run.
-  for (const [lang, downs, title, screen] of [['en', 2, 'The if statement. Is the number even?', 'Screen'],
-                                              ['ru', 1, 'Условный оператор. Четное ли число?', 'Экран']]) {
+  // which is the one selected when the menu is opened by key before a run, and the two modes.
+  for (const [lang, downs, title, screen] of [['en', 4, 'The if statement. Is the number even?', 'Screen'],
+                                              ['ru', 3, 'Условный оператор. Четное ли число?', 'Экран']]) {
     await page.keyboard.press('Shift+F10');
     await settle(page);
     for (let i = 0; i < downs; ++i)
@@ -287,17 +248,22 @@ for (const [how, end] of [['crashes', () => setTimeout(() => window.ifdemo.ifdem
     assert.ok(await page.locator('#screen').isHidden());
   });
 
-browserTest('a browser without WebAssembly is told so, in both languages', async scope => {
-  const server = await scope.serve();
-  // V8 without its compilers has no WebAssembly (here --noexpose_wasm leaves it in place).
-  const { page } = await scope.open({ args: ['--js-flags=--jitless'] });
-  await within(30000, 'the page to load', page.goto(server.url));
-  await waitFor(page, 'the page\'s message about WebAssembly', () => /WebAssembly/.test(document.getElementById('message').textContent));
-  const text = await page.locator('#message').textContent();
-  assert.match(text, /Этот браузер не выполняет WebAssembly/);
-  assert.match(text, /This browser does not run WebAssembly/);
-  assert.ok(await page.locator('#screen').isHidden());
-});
+// chromium with V8 run without its compilers, which then has no WebAssembly at all (deleting
+// window.WebAssembly in a script of the test's own would only hide it from the page's check, and
+// --noexpose_wasm leaves it in place): the served page and the one-file page alike.
+for (const [which, address] of [['the served page', async scope => (await scope.serve()).url],
+                                ['the one-file page', async () => 'file://' + oneFile]])
+  browserTest(`${which} in a browser without WebAssembly says so, in both languages`, async scope => {
+    const url = await address(scope);
+    const { page } = await scope.open({ args: ['--js-flags=--jitless'] });
+    await within(30000, 'the page to load', page.goto(url));
+    await waitFor(page, 'the page\'s message about WebAssembly', () => /WebAssembly/.test(document.getElementById('message').textContent));
+    assert.equal(await page.evaluate(() => typeof WebAssembly), 'undefined');
+    const text = await page.locator('#message').textContent();
+    assert.match(text, /Этот браузер не выполняет WebAssembly/);
+    assert.match(text, /This browser does not run WebAssembly/);
+    assert.ok(await page.locator('#screen').isHidden());
+  });
 
 browserTest('an English browser gets the English window and page', async scope => {
   const t = await scope.start({ locale: 'en-US' });
@@ -378,14 +344,13 @@ browserTest('a server sending the .wasm with another type still serves the progr
   assert.match(await live(t.page), /^Строка 4:/);
 });
 
-browserTest('opened from a file, the page says what is wrong and how to serve it, in both languages', async scope => {
+browserTest('the folder\'s page opened from a file points to the one-file page, in both languages', async scope => {
   const { page } = await scope.open();
   await page.goto('file://' + path.join(pageDir, 'index.html'));
   await waitFor(page, 'the page\'s message about file://', () => /file:\/\//.test(document.getElementById('message').textContent));
   const text = await page.locator('#message').textContent();
-  assert.match(text, /python3 -m http\.server/);
-  assert.match(text, /Откройте её через веб-сервер/);
-  assert.match(text, /Open it through a web server/);
+  assert.match(text, /возьмите if-demo\.html из архива if-demo-…-web-file\.zip/);
+  assert.match(text, /take if-demo\.html from the archive if-demo-…-web-file\.zip/);
   assert.ok(await page.locator('#screen').isHidden());
 });
 
