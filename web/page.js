@@ -50,6 +50,13 @@ function systemLanguages() {
   return list.map(l => l.replace('-', '_'));
 }
 
+// The modes that the page's address turns on for this start (?questions, ?explain, or both:
+// ?questions&explain), as the program's command line turns them on.
+function modeArguments() {
+  const asked = new URLSearchParams(location.search);
+  return ['questions', 'explain'].filter(mode => asked.has(mode)).map(mode => '--' + mode);
+}
+
 // Qt's own accessibility is off until a visually hidden button of its own is pressed; the
 // program gives a screen reader its own controls instead (#controls), so Qt's button is kept
 // out of the way of the keyboard and the screen reader.
@@ -77,11 +84,13 @@ function hideQtEnableButtons(root) {
   watch(root);
 }
 
-// The window in the middle of the page, on whole pixels (a canvas half a pixel off is blurred).
+// The window in the middle of the page, on whole pixels (a canvas half a pixel off is blurred),
+// at the size of its container (906 by 541, taller with a mode on: web/web_page.cpp sizes it).
 function centre(screen) {
   const place = () => {
-    screen.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - 906) / 2)) + 'px';
-    screen.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - 541) / 2)) + 'px';
+    const size = getComputedStyle(screen);
+    screen.style.left = Math.max(0, Math.floor((document.documentElement.clientWidth - parseFloat(size.width)) / 2)) + 'px';
+    screen.style.top = Math.max(0, Math.floor((document.documentElement.clientHeight - parseFloat(size.height)) / 2)) + 'px';
   };
   place();
   window.addEventListener('resize', place);
@@ -100,6 +109,7 @@ async function startPage() {
   const languages = systemLanguages();
   try {
     window.ifdemo = await qtLoad({
+      arguments: modeArguments(),
       qt: {
         containerElements: [screen],
         preload: [],

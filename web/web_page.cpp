@@ -4,13 +4,16 @@
 #include "platform/language.h"
 #include "window/Unit1.h"
 #include "window/announcer.h"
+#include "window/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QInputMethod>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +22,7 @@
 #include <emscripten/bind.h>
 
 using emscripten::val;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -46,6 +50,13 @@ void press(int index)
         thePage->press(index);
 }
 
+// Called by the page's answer number choice.
+void answer(int choice)
+{
+    if (thePage)
+        thePage->answer(choice);
+}
+
 // Keys go at once to the field of a dialog just shown: its window is made the active one, the
 // field gets the focus, and the browser's own focus follows to Qt's input element. (Once the
 // dialog is shown: the browser's focus stays on the main window's canvas, and the dialog gives
@@ -65,6 +76,7 @@ void focusInput(QWidget *field)
 EMSCRIPTEN_BINDINGS(ifdemo_page)
 {
     emscripten::function("ifdemoPress", &press);
+    emscripten::function("ifdemoAnswer", &answer);
 }
 
 WebPage::WebPage(TForm1 &window) : window(window)
@@ -74,6 +86,11 @@ WebPage::WebPage(TForm1 &window) : window(window)
     qApp->installEventFilter(this);
     connect(window.announcer, &Announcer::said, this, &WebPage::announce);
     connect(&window, &TForm1::settled, this, &WebPage::refresh);
+    connect(&window, &TForm1::modesChanged, this, [this] {
+        fit();
+        refresh();
+    });
+    fit();
     document().set("title", text(window.windowTitle()));
     document()["documentElement"].set("lang", text(language::current()));
     mirror();
@@ -103,6 +120,11 @@ bool WebPage::eventFilter(QObject *watched, QEvent *event)
         if (auto *dialog = qobject_cast<QInputDialog *>(watched))
             if (auto *edit = dialog->findChild<QLineEdit *>())
                 focusInput(edit);
+        if (auto *dialog = qobject_cast<QDialog *>(watched);
+            dialog && dialog->objectName() == QLatin1StringView(QuestionDialogName))
+            mirrorQuestion(dialog);
+    } else if (event->type() == QEvent::Hide && watched == question) {
+        unmirrorQuestion();
     }
     return false;
 }
@@ -115,6 +137,8 @@ void WebPage::announce(const QString &sentence)
     // Emptied first, so that the same sentence twice is read twice.
     live.set("textContent", val(""));
     live.set("textContent", text(sentence));
+    // The strip shows the same sentence once the step is told.
+    QTimer::singleShot(0, this, &WebPage::refresh);
 }
 
 void WebPage::press(int index)
@@ -166,4 +190,90 @@ void WebPage::refresh()
         screenElement.call<void>("setAttribute", val("aria-label"), text(screen->accessibleName()));
         screenElement.set("value", text(screen->toPlainText()));
     }
+    // The explanation's strip, while a mode shows it: a region named as the strip, its text.
+    const QLabel *strip = window.Explanation;
+    const bool shown = strip && strip->isVisibleTo(&window);
+    if (shown && stripElement.isUndefined()) {
+        val controls = element("controls");
+        if (controls.isNull() || controls.isUndefined())
+            return;
+        stripElement = document().call<val>("createElement", val("div"));
+        stripElement.call<void>("setAttribute", val("role"), val("region"));
+        controls.call<void>("appendChild", stripElement);
+    }
+    if (!stripElement.isUndefined()) {
+        stripElement.set("hidden", val(!shown));
+        if (shown) {
+            stripElement.call<void>("setAttribute", val("aria-label"), text(strip->accessibleName()));
+            stripElement.set("textContent", text(strip->text()));
+        }
+    }
+}
+
+void WebPage::fit()
+{
+    val container = element("screen");
+    if (container.isNull() || container.isUndefined())
+        return;
+    const QSize size = window.minimumSize(); // its fixed size
+    container["style"].set("width", val(std::to_string(size.width()) + "px"));
+    container["style"].set("height", val(std::to_string(size.height()) + "px"));
+    // As when the browser's window is resized: the page centres the container again, and Qt
+    // takes the container's new size as its screen's and the window's.
+    val::global("window").call<void>("dispatchEvent", val::global("Event").new_(val("resize")));
+}
+
+void WebPage::mirrorQuestion(QDialog *dialog)
+{
+    unmirrorQuestion();
+    val controls = element("controls");
+    if (controls.isNull() || controls.isUndefined())
+        return;
+    question = dialog;
+    // As a screen reader reads a dialog that opens: its title, the question, the answers, here
+    // numbered as their digits answer.
+    QString told = dialog->windowTitle() + u". "_s + dialog->accessibleDescription();
+    questionElement = document().call<val>("createElement", val("div"));
+    questionElement.call<void>("setAttribute", val("role"), val("dialog"));
+    questionElement.call<void>("setAttribute", val("aria-label"), text(dialog->windowTitle()));
+    val asked = document().call<val>("createElement", val("p"));
+    asked.set("id", val("question"));
+    asked.set("textContent", text(dialog->accessibleDescription()));
+    questionElement.call<void>("setAttribute", val("aria-describedby"), val("question"));
+    questionElement.call<void>("appendChild", asked);
+    const val answerFunction = val::module_property("ifdemoAnswer");
+    for (int choice = 1;; ++choice) {
+        const auto *button = dialog->findChild<QPushButton *>(u"answer%1"_s.arg(choice));
+        if (!button)
+            break;
+        told += u" %1. %2."_s.arg(choice).arg(button->text());
+        val b = document().call<val>("createElement", val("button"));
+        b.set("type", val("button"));
+        b.set("textContent", text(button->text()));
+        b.set("onclick", answerFunction.call<val>("bind", val::null(), val(choice)));
+        questionElement.call<void>("appendChild", b);
+    }
+    controls.call<void>("appendChild", questionElement);
+    announce(told);
+    // Keys go at once to the dialog, its first answer keeping the focus that it is given.
+    QTimer::singleShot(0, dialog, [dialog] { dialog->activateWindow(); });
+}
+
+void WebPage::unmirrorQuestion()
+{
+    if (!questionElement.isUndefined())
+        questionElement.call<void>("remove");
+    questionElement = val::undefined();
+    question = nullptr;
+}
+
+void WebPage::answer(int choice)
+{
+    if (!question)
+        return;
+    auto *button = question->findChild<QPushButton *>(u"answer%1"_s.arg(choice));
+    if (!button)
+        return;
+    // Out of the browser's event handler, as the window's buttons are pressed.
+    QTimer::singleShot(0, button, [button] { button->click(); });
 }

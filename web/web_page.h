@@ -3,8 +3,8 @@
 // window there has no title bar of the desktop's and no screen reader sees into its canvas, so
 // the page takes their place: its title is the window's title, its language the program's, a
 // live region says what the window announces, and plain HTML controls, unseen, stand for the
-// window's buttons and its screen, named as the window names them. The page's elements are in
-// web/index.html.
+// window's buttons and its screen, named as the window names them, and a question while it asks.
+// The page's elements are in web/index.html.
 // It follows the window from outside, through what the window offers on every platform: its
 // announcer's said(), its settled(), its buttons in tab order and its screen, and Qt's own
 // events (title, language, a dialog shown). The window knows nothing of it.
@@ -16,6 +16,7 @@
 #include <emscripten/val.h>
 
 class QAbstractButton;
+class QDialog;
 class QPlainTextEdit;
 class TForm1;
 
@@ -28,6 +29,8 @@ public:
 
     // Presses the page's button number index: clicks the window's button it stands for.
     void press(int index);
+    // Presses the page's answer number choice (from 1) of the question open: clicks its answer.
+    void answer(int choice);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,8 +41,14 @@ private:
     // An HTML button for each of the window's buttons, in their tab order, and a read-only
     // text field holding the screen's text.
     void mirror();
-    // Brings the mirrored controls up to date (enabled, names, the screen's lines).
+    // Brings the mirrored controls up to date (enabled, names, the screen's lines, the strip's text).
     void refresh();
+    // The page's container as large as the window (taller with a mode on: web/page.js centres it).
+    void fit();
+    // A question shown: the live region reads it with its answers, and the page holds it as a
+    // dialog of HTML buttons, one an answer, until it closes.
+    void mirrorQuestion(QDialog *dialog);
+    void unmirrorQuestion();
 
     TForm1 &window;
     bool painted = false;
@@ -47,4 +56,7 @@ private:
     QList<emscripten::val> elements;
     QPointer<QPlainTextEdit> screen;
     emscripten::val screenElement = emscripten::val::undefined();
+    emscripten::val stripElement = emscripten::val::undefined();
+    QPointer<QDialog> question;
+    emscripten::val questionElement = emscripten::val::undefined();
 };
