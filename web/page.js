@@ -76,6 +76,13 @@ const captionStyle = `
   height: max(7px, calc(10px * var(--ifdemo-scale, 1)));
   background-size: max(7px, calc(10px * var(--ifdemo-scale, 1))); }`;
 
+// The modes that the page's address turns on for this start (?questions, ?explain, or both:
+// ?questions&explain), as the program's command line turns them on.
+function modeArguments() {
+  const asked = new URLSearchParams(location.search);
+  return ['questions', 'explain'].filter(mode => asked.has(mode)).map(mode => '--' + mode);
+}
+
 // Qt's own accessibility is off until a visually hidden button of its own is pressed; the
 // program gives a screen reader its own controls instead (#controls), so Qt's button is kept
 // out of the way of the keyboard and the screen reader.
@@ -179,6 +186,7 @@ async function startPage() {
   const languages = systemLanguages();
   try {
     window.ifdemo = await qtLoad({
+      arguments: modeArguments(),
       qt: {
         containerElements: [screen],
         preload: [],

@@ -6,14 +6,17 @@
 #include "window/Unit1.h"
 #include "window/actions.h"
 #include "window/announcer.h"
+#include "window/question_dialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QInputMethod>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +25,7 @@
 #include <emscripten/bind.h>
 
 using emscripten::val;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,6 +60,13 @@ void fit(double f)
         thePage->fit(f);
 }
 
+// Called by the page's answer number choice.
+void answer(int choice)
+{
+    if (thePage)
+        thePage->answer(choice);
+}
+
 // Keys go at once to the field of a dialog just shown: its window is made the active one, the
 // field gets the focus, and the browser's own focus follows to Qt's input element. (Once the
 // dialog is shown: the browser's focus stays on the main window's canvas, and the dialog gives
@@ -76,6 +87,7 @@ EMSCRIPTEN_BINDINGS(ifdemo_page)
 {
     emscripten::function("ifdemoPress", &press);
     emscripten::function("ifdemoFit", &fit);
+    emscripten::function("ifdemoAnswer", &answer);
 }
 
 WebPage::WebPage(TForm1 &window) : window(window)
@@ -85,6 +97,8 @@ WebPage::WebPage(TForm1 &window) : window(window)
     qApp->installEventFilter(this);
     connect(window.announcer, &Announcer::said, this, &WebPage::announce);
     connect(&window, &TForm1::settled, this, &WebPage::refresh);
+    // A mode changes the window's size, which tellSize hands the page, and its strip.
+    connect(&window, &TForm1::modesChanged, this, &WebPage::refresh);
     document().set("title", text(window.windowTitle()));
     document()["documentElement"].set("lang", text(language::current()));
     // What the page does itself is no item of the window's here: the page fits the window to
@@ -123,6 +137,11 @@ bool WebPage::eventFilter(QObject *watched, QEvent *event)
         if (auto *dialog = qobject_cast<QInputDialog *>(watched))
             if (auto *edit = dialog->findChild<QLineEdit *>())
                 focusInput(edit);
+        if (auto *dialog = qobject_cast<QDialog *>(watched);
+            dialog && dialog->objectName() == QLatin1StringView(QuestionDialogName))
+            mirrorQuestion(dialog);
+    } else if (event->type() == QEvent::Hide && watched == question) {
+        unmirrorQuestion();
     }
     return false;
 }
@@ -135,6 +154,8 @@ void WebPage::announce(const QString &sentence)
     // Emptied first, so that the same sentence twice is read twice.
     live.set("textContent", val(""));
     live.set("textContent", text(sentence));
+    // The strip shows the same sentence once the step is told.
+    QTimer::singleShot(0, this, &WebPage::refresh);
 }
 
 void WebPage::press(int index)
@@ -214,4 +235,78 @@ void WebPage::refresh()
         screenElement.call<void>("setAttribute", val("aria-label"), text(screen->accessibleName()));
         screenElement.set("value", text(screen->toPlainText()));
     }
+    // The explanation's strip, while a mode shows it: a region named as the strip, its text.
+    const QLabel *strip = window.Explanation;
+    const bool shown = strip && strip->isVisibleTo(&window);
+    if (shown && stripElement.isUndefined()) {
+        val controls = element("controls");
+        if (controls.isNull() || controls.isUndefined())
+            return;
+        stripElement = document().call<val>("createElement", val("div"));
+        stripElement.call<void>("setAttribute", val("role"), val("region"));
+        controls.call<void>("appendChild", stripElement);
+    }
+    if (!stripElement.isUndefined()) {
+        stripElement.set("hidden", val(!shown));
+        if (shown) {
+            stripElement.call<void>("setAttribute", val("aria-label"), text(strip->accessibleName()));
+            stripElement.set("textContent", text(strip->text()));
+        }
+    }
+}
+
+
+void WebPage::mirrorQuestion(QDialog *dialog)
+{
+    unmirrorQuestion();
+    val controls = element("controls");
+    if (controls.isNull() || controls.isUndefined())
+        return;
+    question = dialog;
+    // As a screen reader reads a dialog that opens: its title, the question, the answers, here
+    // numbered as their digits answer.
+    QString told = dialog->windowTitle() + u". "_s + dialog->accessibleDescription();
+    questionElement = document().call<val>("createElement", val("div"));
+    questionElement.call<void>("setAttribute", val("role"), val("dialog"));
+    questionElement.call<void>("setAttribute", val("aria-label"), text(dialog->windowTitle()));
+    val asked = document().call<val>("createElement", val("p"));
+    asked.set("id", val("question"));
+    asked.set("textContent", text(dialog->accessibleDescription()));
+    questionElement.call<void>("setAttribute", val("aria-describedby"), val("question"));
+    questionElement.call<void>("appendChild", asked);
+    const val answerFunction = val::module_property("ifdemoAnswer");
+    for (int choice = 1;; ++choice) {
+        const auto *button = dialog->findChild<QPushButton *>(u"answer%1"_s.arg(choice));
+        if (!button)
+            break;
+        told += u" %1. %2."_s.arg(choice).arg(button->text());
+        val b = document().call<val>("createElement", val("button"));
+        b.set("type", val("button"));
+        b.set("textContent", text(button->text()));
+        b.set("onclick", answerFunction.call<val>("bind", val::null(), val(choice)));
+        questionElement.call<void>("appendChild", b);
+    }
+    controls.call<void>("appendChild", questionElement);
+    announce(told);
+    // Keys go at once to the dialog, its first answer keeping the focus that it is given.
+    QTimer::singleShot(0, dialog, [dialog] { dialog->activateWindow(); });
+}
+
+void WebPage::unmirrorQuestion()
+{
+    if (!questionElement.isUndefined())
+        questionElement.call<void>("remove");
+    questionElement = val::undefined();
+    question = nullptr;
+}
+
+void WebPage::answer(int choice)
+{
+    if (!question)
+        return;
+    auto *button = question->findChild<QPushButton *>(u"answer%1"_s.arg(choice));
+    if (!button)
+        return;
+    // Out of the browser's event handler, as the window's buttons are pressed.
+    QTimer::singleShot(0, button, [button] { button->click(); });
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <algorithm>
@@ -54,7 +55,8 @@ public:
     Program &operator=(const Program &) = delete;
     ~Program() { end(); }
 
-    bool start(const QString &exe, const QProcessEnvironment &env, const QString &folder, QString &failure)
+    bool start(const QString &exe, const QStringList &arguments, const QProcessEnvironment &env,
+               const QString &folder, QString &failure)
     {
         end();
         QStringList pairs = env.toStringList();
@@ -66,6 +68,8 @@ public:
             block += pair.toStdWString() + L'\0';
         block += L'\0';
         std::wstring command = L'"' + QDir::toNativeSeparators(exe).toStdWString() + L'"';
+        for (const QString &argument : arguments) // options only: nothing to quote
+            command += L' ' + argument.toStdWString();
         const std::wstring dir = QDir::toNativeSeparators(folder).toStdWString();
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
@@ -114,16 +118,17 @@ private:
     qint64 pid = 0;
 };
 
-// Starts the program in the temporary folder, as a user would from anywhere, and waits for its
-// window titled so: the window, or none and why in failure.
+// Starts the program in the temporary folder, as a user would from anywhere, with the
+// command line's options, and waits for its window titled so: the window, or none and why in
+// failure.
 inline HWND startProgram(Program &program, const QString &exe, const QString &title,
-                         const QProcessEnvironment &env, QString &failure)
+                         const QProcessEnvironment &env, QString &failure, const QStringList &arguments = {})
 {
     if (!QFile::exists(exe)) {
         failure = exe + QStringLiteral(" is missing: bash scripts/windows makes the zip");
         return nullptr;
     }
-    if (!program.start(exe, env, QDir::tempPath(), failure))
+    if (!program.start(exe, arguments, env, QDir::tempPath(), failure))
         return nullptr;
     HWND w = nullptr;
     const qint64 pid = program.processId();

@@ -3,7 +3,8 @@
 // that the prefix's system folder holds and that only this test's program loads. The window
 // is asked for its UI Automation provider as a screen reader asks (WM_GETOBJECT), a whole run
 // is made with the system's keyboard input, and what the program raised is read back: one
-// notification per step, with the step's sentence, and the focus going to Start and Next.
+// notification per step, with the step's sentence, and the focus going to Start and Next;
+// and a run with questions and explanations on, each question heard as its dialog opens.
 
 #include "support/program_texts.h"
 #include "wine/program_input.h"
@@ -37,6 +38,7 @@ private slots:
     void cleanupTestCase();
     void keyboardRun_data();
     void keyboardRun();
+    void questionsRun();
 
 private:
     // The stand-in's records of one kind (notification, event, ...), each as its fields.
@@ -97,7 +99,10 @@ void ProgramHeardTest::init()
     QProcessEnvironment env = shippedEnvironment();
     env.insert(u"IFDEMO_UIA_LOG"_s, log);
     QString failure;
-    window = startProgram(program, QStringLiteral(IFDEMO_PROGRAM), Title, env, failure);
+    const QStringList arguments = qstrcmp(QTest::currentTestFunction(), "questionsRun") == 0
+                                      ? QStringList{u"--questions"_s, u"--explain"_s}
+                                      : QStringList();
+    window = startProgram(program, QStringLiteral(IFDEMO_PROGRAM), Title, env, failure, arguments);
     QVERIFY2(window, qPrintable(failure));
     SetForegroundWindow(window);
     QVERIFY2(QTest::qWaitFor([this] { return GetForegroundWindow() == window; }, 10000), "the window is not in front");
@@ -228,6 +233,92 @@ void ProgramHeardTest::keyboardRun()
         if (event.value(0).toInt() == FocusChangedEvent)
             focused << event.value(1);
     QCOMPARE(focused, focus);
+}
+
+// With questions and explanations on (--questions --explain), x = -3 by keyboard: each question
+// heard as its dialog takes the focus (its title, the question, the answers), answered by its
+// digit, a wrong answer and a right one; each verdict heard with its step, the if worked out in
+// words, the tally at the end.
+void ProgramHeardTest::questionsRun()
+{
+    const bool en = ExpectEnglish;
+    const QString question = en ? u"Question"_s : u"Вопрос"_s;
+    const QString condition = en ? u"x = -3. The condition x mod 2 = 0 is about to be tested. What will the program print?"_s
+                                 : u"x = -3. Сейчас будет проверено условие x mod 2 = 0. Что напечатает программа?"_s;
+    const QStringList conditionAnswers =
+        en ? QStringList{u"Line 7: This number is even"_s, u"Line 9: This number is odd"_s, u"Both lines"_s,
+                         u"Nothing: the program stops"_s}
+           : QStringList{u"Строку 7: Это четное число"_s, u"Строку 9: Это нечетное число"_s, u"Обе строки"_s,
+                         u"Ничего: программа остановится"_s};
+    const QString end = en ? u"Line 9 has been performed. What happens next?"_s : u"Строка 9 выполнена. Что будет дальше?"_s;
+    const QStringList endAnswers =
+        en ? QStringList{u"The program ends"_s, u"The program asks for x again"_s, u"The other branch runs too"_s}
+           : QStringList{u"Программа закончится"_s, u"Программа снова спросит x"_s, u"Выполнится и другая ветвь"_s};
+    const QString test = Told::test(u"-3"_s, false);
+    const qsizetype branch = test.lastIndexOf(u". "_s) + 2;
+    const QStringList steps{
+        Told::Write,
+        Told::read(u"-3"_s, u"-3"_s),
+        test.left(branch)
+            + (en ? u"x mod 2 = 0, that is -3 mod 2 = 0, that is -1 = 0, which is false. "_s
+                  : u"x mod 2 = 0, то есть -3 mod 2 = 0, то есть -1 = 0, то есть ложь. "_s)
+            + test.mid(branch)
+            + (en ? u". Wrong. -3 mod 2 = -1; -1 = 0 is false: the else branch runs, line 9. "
+                    "An if … else runs only one of its two branches."_s
+                  : u". Неверно. -3 mod 2 = -1; -1 = 0 — ложь: выполняется ветвь else, строка 9. "
+                    "if … else выполняет только одну из двух ветвей."_s),
+        Told::WriteOdd,
+        Told::End
+            + (en ? u" Right. An if runs once: after the branch the program goes on to end. Right answers: 1 of 2."_s
+                  : u" Верно. if выполняется один раз: после ветви программа идёт к end. Верных ответов: 1 из 2."_s),
+    };
+    const qsizetype before = records(u"event"_s).size();
+
+    pressKey(VK_TAB);
+    QTest::qWait(300);
+    pressKey(VK_SPACE);
+    QVERIFY(heard(1));
+    pressKey(VK_SPACE); // step 1 asks for x
+    QVERIFY2(windowInFront(Caption), "no input dialog in front");
+    QTest::qWait(300);
+    typeText(u"-3"_s);
+    pressKey(VK_RETURN);
+    QVERIFY(heard(2));
+    // Both modes on, the test of x asks first (answered 3, "both lines"), then the end (1).
+    for (const char answer : {'3', '1'}) {
+        const qsizetype told = notifications().size();
+        pressKey(VK_SPACE);
+        QVERIFY2(windowInFront(question), "no question in front");
+        QTest::qWait(300);
+        QCOMPARE(notifications().size(), told); // nothing is performed while it asks
+        pressKey(answer);
+        QVERIFY(heard(told + 1));
+        if (answer == '3') {
+            pressKey(VK_SPACE); // the odd branch
+            QVERIFY(heard(told + 2));
+        }
+    }
+    QTest::qWait(500);
+    QCOMPARE(notifications(), steps);
+
+    // The focus, with the window it enters: the answer first in each question, in the dialog
+    // titled so, described by the question and holding it and the answers.
+    QList<QStringList> focused;
+    for (const QStringList &event : records(u"event"_s).mid(before))
+        if (event.value(0).toInt() == FocusChangedEvent)
+            focused << (event.value(2) == question ? event.mid(1) : event.mid(1, 1));
+    const auto asked = [&](const QString &text, const QStringList &answers) {
+        return QStringList{answers.first(), question, text, (QStringList{text} + answers).join(u" | "_s)};
+    };
+    const QList<QStringList> expected{{u"Start"_s},
+                                      {u"Next"_s},
+                                      {Prompt},
+                                      {u"Next"_s},
+                                      asked(condition, conditionAnswers),
+                                      {u"Next"_s},
+                                      asked(end, endAnswers),
+                                      {u"Start"_s}};
+    QCOMPARE(focused, expected);
 }
 
 QTEST_MAIN(ProgramHeardTest)

@@ -2,6 +2,7 @@
 // title, client area, frame and place on the screen, and a run by hand through real clicks
 // and keys (the system's input queue, as a mouse and a keyboard make them) with the real
 // dialog. The screen's text is read back the way a user copies it: click, Ctrl+A, Ctrl+C.
+// And started with questions and explanations on: the taller window, the question, the strip.
 // Screenshots go to the build's screenshots folder. Under Wine here; Windows itself too.
 
 #include "support/program_texts.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -51,11 +53,14 @@ private slots:
     void cleanupTestCase();
     void windowAsDesigned();
     void runByHand();
+    void withQuestionsAndExplanations();
 
 private:
     void click(QPoint client);
+    void click(HWND w, QPoint client);
     void chord(WORD modifier, WORD vk);
     void shoot(const QString &name);
+    void shoot(HWND w, const QString &name);
 
     Program program;
     HWND window = nullptr;
@@ -163,10 +168,57 @@ void ProgramWindowTest::runByHand()
     QCOMPARE(copied, QStringList({Prompt + u"7"_s, Odd, Done}).join(u'\n'));
 }
 
+// Started with --questions --explain: the window taller by the explanation's strip, the
+// question before the if, answered by its digit, and the strip after it (screenshots
+// wine-question and wine-explained).
+void ProgramWindowTest::withQuestionsAndExplanations()
+{
+    Program modes;
+    QString failure;
+    HWND w = startProgram(modes, QStringLiteral(IFDEMO_PROGRAM), Title, shippedEnvironment(), failure,
+                          {u"--questions"_s, u"--explain"_s});
+    QVERIFY2(w, qPrintable(failure));
+    const auto closed = qScopeGuard([&] {
+        PostMessageW(w, WM_CLOSE, 0, 0);
+        if (!modes.waitForFinished(15000))
+            modes.kill();
+    });
+    QTest::qWait(500); // painted
+    RECT client;
+    QVERIFY(GetClientRect(w, &client));
+    QCOMPARE(toQRect(client).size(), QSize(layout::ClientWidth, layout::StripClientHeight));
+    click(w, StartButton);
+    QTest::qWait(300);
+    click(w, NextButton);
+    HWND dialog = windowInFront(Caption);
+    QVERIFY2(dialog, "no input dialog in front");
+    QTest::qWait(300);
+    typeText(u"-3"_s);
+    pressKey(VK_RETURN);
+    QVERIFY2(QTest::qWaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, 10000),
+             "the dialog stayed open");
+    QTest::qWait(300);
+    click(w, NextButton); // the test of x asks first
+    HWND question = windowInFront(ExpectEnglish ? u"Question"_s : u"Вопрос"_s);
+    QVERIFY2(question, "no question in front");
+    QTest::qWait(300);
+    shoot(w, u"wine-question"_s);
+    pressKey('3');
+    QVERIFY2(QTest::qWaitFor([&] { return !IsWindow(question) || !IsWindowVisible(question); }, 10000),
+             "the question stayed open");
+    QTest::qWait(500);
+    shoot(w, u"wine-explained"_s);
+}
+
 void ProgramWindowTest::click(QPoint client)
 {
+    click(window, client);
+}
+
+void ProgramWindowTest::click(HWND w, QPoint client)
+{
     POINT p{client.x(), client.y()};
-    ClientToScreen(window, &p);
+    ClientToScreen(w, &p);
     SetCursorPos(p.x, p.y);
     QTest::qWait(50);
     sendInputs({mouse(MOUSEEVENTF_LEFTDOWN), mouse(MOUSEEVENTF_LEFTUP)});
@@ -180,8 +232,13 @@ void ProgramWindowTest::chord(WORD modifier, WORD vk)
 
 void ProgramWindowTest::shoot(const QString &name)
 {
+    shoot(window, name);
+}
+
+void ProgramWindowTest::shoot(HWND w, const QString &name)
+{
     RECT r;
-    GetWindowRect(window, &r);
+    GetWindowRect(w, &r);
     const QRect frame = toQRect(r);
     const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     QVERIFY(!shot.isNull());

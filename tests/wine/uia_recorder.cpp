@@ -4,6 +4,9 @@
 // client is listening, and hands nothing back:
 //   provider  <object id>                    UiaReturnRawElementProvider (the window asked)
 //   event     <event id>  <element's name>   UiaRaiseAutomationEvent (20005: the focus)
+//             <its parent's name>  <its parent's full description>  <the parent's children's names>
+//             (what a screen reader reads of a window that the focus enters: its title, its
+//             description, what it holds; the names apart by " | ")
 //   property  <property id>  <element's name>  <new value>
 //   structure <change type>  <element's name>
 //   notification  <kind>  <processing>  <text>  <activity id>  <element's name>
@@ -14,9 +17,12 @@
 #include <oleauto.h>
 #include <uiautomationcore.h>
 
+#include <string>
+
 namespace {
 
 constexpr PROPERTYID NameProperty = 30005;
+constexpr PROPERTYID FullDescriptionProperty = 30159;
 
 void append(const wchar_t *text, int length, wchar_t *line, int &used, int size)
 {
@@ -71,17 +77,56 @@ void write(Line &line)
     CloseHandle(file);
 }
 
-// The element's name, as a screen reader would ask for it.
+// A text property of the element (empty where it has none), as a screen reader asks for it.
+std::wstring textOf(IUnknown *element, PROPERTYID property)
+{
+    IRawElementProviderSimple *simple = nullptr;
+    if (element)
+        element->QueryInterface(IID_IRawElementProviderSimple, reinterpret_cast<void **>(&simple));
+    VARIANT value;
+    VariantInit(&value);
+    std::wstring text;
+    if (simple && SUCCEEDED(simple->GetPropertyValue(property, &value)) && value.vt == VT_BSTR && value.bstrVal)
+        text = value.bstrVal;
+    VariantClear(&value);
+    if (simple)
+        simple->Release();
+    return text;
+}
+
+// The element's name.
 Line &operator<<(Line &line, IRawElementProviderSimple *element)
 {
-    VARIANT name;
-    VariantInit(&name);
-    if (element && SUCCEEDED(element->GetPropertyValue(NameProperty, &name)) && name.vt == VT_BSTR)
-        line << name.bstrVal;
-    else
-        line << L"";
-    VariantClear(&name);
-    return line;
+    return line << textOf(element, NameProperty).c_str();
+}
+
+// Where the element is a fragment: the one in that direction from it (held), or none.
+IRawElementProviderFragment *navigate(IUnknown *element, NavigateDirection direction)
+{
+    IRawElementProviderFragment *fragment = nullptr, *found = nullptr;
+    if (element && SUCCEEDED(element->QueryInterface(IID_IRawElementProviderFragment,
+                                                     reinterpret_cast<void **>(&fragment)))) {
+        if (FAILED(fragment->Navigate(direction, &found)))
+            found = nullptr;
+        fragment->Release();
+    }
+    return found;
+}
+
+// The element's parent: its name, its full description and its children's names.
+void parentOf(Line &line, IRawElementProviderSimple *element)
+{
+    IRawElementProviderFragment *parent = navigate(element, NavigateDirection_Parent);
+    std::wstring names;
+    for (IRawElementProviderFragment *child = navigate(parent, NavigateDirection_FirstChild); child;) {
+        names += (names.empty() ? L"" : L" | ") + textOf(child, NameProperty);
+        IRawElementProviderFragment *next = navigate(child, NavigateDirection_NextSibling);
+        child->Release();
+        child = next;
+    }
+    line << textOf(parent, NameProperty).c_str() << textOf(parent, FullDescriptionProperty).c_str() << names.c_str();
+    if (parent)
+        parent->Release();
 }
 
 Line &operator<<(Line &line, const VARIANT &value)
@@ -129,6 +174,7 @@ __declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(IRawElementProvider
 {
     Line line;
     line << L"event" << static_cast<long long>(id) << element;
+    parentOf(line, element);
     write(line);
     return S_OK;
 }
