@@ -143,18 +143,20 @@ function fitContainer(screen) {
 // browser's zoom) or the window does, in place: the run goes on where it was.
 function followPage(screen, startFactor) {
   let drawnAt = startFactor;
-  const refit = () => {
+  // The program is told when the factor is new, or always (resized: the window's own size is
+  // new, and Qt's screen must take the container's new size at the same factor).
+  const refit = (resized = false) => {
     const f = fitContainer(screen);
-    if (f !== drawnAt && window.ifdemo && typeof window.ifdemo.ifdemoFit === 'function') {
+    if ((resized || f !== drawnAt) && window.ifdemo && typeof window.ifdemo.ifdemoFit === 'function') {
       drawnAt = f;
       window.ifdemo.ifdemoFit(f);
     }
   };
-  window.addEventListener('resize', refit);
+  window.addEventListener('resize', () => refit());
   screen.addEventListener('ifdemo-window-size', event => {
     windowSize.width = event.detail.width;
     windowSize.height = event.detail.height;
-    refit();
+    setTimeout(() => refit(true)); // once the program's own handling of the change is over
   });
   return refit;
 }

@@ -14,6 +14,8 @@ const { comparePicture, references } = require('./picture');
 const engines = ['chromium', 'firefox'];
 // The one-file page (tests/web/run unpacks its zip and names it).
 const oneFile = process.env.IFDEMO_WEB_FILE;
+// A dialog's caption (its bar is masked in the pictures, its text is checked as text).
+const caption = '.title-bar .window-name';
 
 async function click(page, button) {
   const box = await page.locator('#screen').boundingBox();
