@@ -18,6 +18,7 @@ int main(int argc, char **argv)
     probe.programAtRest();
     probe.runsByHand();
     probe.automaticRuns();
+    probe.questionsByHand();
     probe.enginePacing();
     probe.fullScreens();
     probe.print();

@@ -78,10 +78,14 @@ public:
 
     // Presses Enter in the dialog; the dialog answers on the press, so the frame is timed
     // from it, and it ends once the dialog has gone.
-    Frame enter()
+    Frame enter() { return answer(XK_Return); }
+
+    // Presses a key that answers the dialog on the press (Enter, or a question's digit) and
+    // returns the frame that follows, once the dialog has gone.
+    Frame answer(KeySym key)
     {
         const size_t mark = s.events.size();
-        const KeyCode code = XKeysymToKeycode(s.dpy, XK_Return);
+        const KeyCode code = XKeysymToKeycode(s.dpy, key);
         XTestFakeKeyEvent(s.dpy, code, True, CurrentTime);
         XFlush(s.dpy);
         input = nowMs();
@@ -99,7 +103,8 @@ public:
         return frameAfter(s.events.size(), ready);
     }
 
-    // A window other than the main one, mapped since mark and painted: the input dialog.
+    // A window other than the main one, mapped since mark and painted: the input dialog, or
+    // the question.
     std::optional<Window> dialogSince(size_t mark) const
     {
         const auto map = s.find(mark, [this](const Event &e) { return e.kind == Event::Map && e.window != w.window; });

@@ -2,11 +2,11 @@
 
 #include "basics.h"
 
-Shown launch(Server &s, const std::string &path)
+Shown launch(Server &s, const std::string &path, const std::vector<std::string> &arguments)
 {
     Shown w;
     const size_t mark = s.events.size();
-    w.process = spawn(path);
+    w.process = spawn(path, arguments);
     std::optional<size_t> map;
     if (!s.waitFor(w.process.start + TimeoutMs, [&] {
             return bool(map = s.find(mark, [](const Event &e) { return e.kind == Event::Map; }));

@@ -6,6 +6,7 @@
 #include "x_server.h"
 
 #include <string>
+#include <vector>
 
 constexpr double QuietMs = 30;     // a frame is over once nothing has been painted for this long
 constexpr double SettleMs = 500;   // memory is read this long after the first frame
@@ -19,5 +20,5 @@ struct Shown
     double mapped = 0, firstFrame = 0;
 };
 
-// Starts the program and waits for its window's first frame.
-Shown launch(Server &s, const std::string &path);
+// Starts the program (with the arguments given) and waits for its window's first frame.
+Shown launch(Server &s, const std::string &path, const std::vector<std::string> &arguments = {});

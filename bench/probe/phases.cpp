@@ -76,6 +76,8 @@ Options parse(int argc, char **argv)
             o.handRuns = std::max(1, std::stoi(value));
         else if (key == "--auto-runs")
             o.autoRuns = std::max(1, std::stoi(value));
+        else if (key == "--question-runs")
+            o.questionRuns = std::max(1, std::stoi(value));
         else if (key == "--idle-seconds")
             o.idleMs = std::stod(value) * 1000;
         else
@@ -83,7 +85,7 @@ Options parse(int argc, char **argv)
     }
     if (o.program.empty() || o.floor.empty())
         fail("usage: ifdemo-probe --program PATH --floor PATH [--pace PATH] [--start-runs N] "
-             "[--hand-runs N] [--auto-runs N] [--idle-seconds S]");
+             "[--hand-runs N] [--auto-runs N] [--question-runs N] [--idle-seconds S]");
     return o;
 }
 
@@ -258,6 +260,43 @@ void Probe::automaticRuns()
     program.process.stop();
 }
 
+// Runs by hand with questions on, the program started anew with --questions: Start, Next (the
+// input dialog), the value and Enter, Next (the question before step 2, timed as step 1's
+// dialog is: from the release to the last paint of the frame in which it is shown), its
+// right answer's digit, Next to the branch, Next (the question before step 70) and its 1.
+void Probe::questionsByHand()
+{
+    note("runs by hand with questions: %d\n", o.questionRuns);
+    Shown asking = launch(s, o.program, {"--questions"});
+    s.sleep(1000);
+    Driver q(s, asking);
+    const auto dialogShown = [&](size_t m) { return bool(q.dialogSince(m)); };
+    // Next, the dialog it opens given the keyboard where it has not taken it, the latency.
+    const auto next = [&] {
+        const size_t mark = s.events.size();
+        const double ms = q.click(layout::bbNext, dialogShown).last - q.input;
+        q.focus(*q.dialogSince(mark));
+        return ms;
+    };
+    for (int i = 0; i < o.questionRuns; ++i) {
+        const std::string value = valueFor(i);
+        q.click(layout::bbStart);
+        next();
+        q.type(value);
+        q.enter();
+        questionShown.push_back(next());
+        q.answer(std::stoi(value) % 2 == 0 ? XK_1 : XK_2);
+        q.click(layout::bbNext);
+        next();
+        q.answer(XK_1);
+        if (!asking.process.alive())
+            fail("the program ended during the runs with questions");
+    }
+    questionFocusGiven = q.focusGiven;
+    asking.process.stop();
+    s.sleep(100);
+}
+
 // The engine's own pause, from the end of one step to the start of the next, which only the
 // harness inside the program can see.
 void Probe::enginePacing()
@@ -330,9 +369,17 @@ void Probe::print()
         const auto &v = latency[kind];
         rows.push_back({std::string("step latency: ") + kind + ", median / worst (ms)", "",
                         fmt("%.1f", median(v)) + " / " + fmt("%.1f", worst(v)), "", "< 16", verdict(worst(v) < 16)});
-        if (kind == kinds[1])
+        if (kind == kinds[1]) {
             rows.push_back({"– of it the first input dialog of the program's life (ms)", fmt("%.1f", floorFirstDialog),
                             fmt("%.1f", v.front()), "", "< 16", verdict(v.front() < 16)});
+            const auto &u = questionShown;
+            rows.push_back({"step latency: Next → step 2, question shown (--questions, " + std::to_string(u.size()) +
+                                " runs), median / worst (ms)",
+                            "", fmt("%.1f", median(u)) + " / " + fmt("%.1f", worst(u)), "", "< 16",
+                            verdict(worst(u) < 16)});
+            rows.push_back({"– of it the first question of the program's life (ms)", "", fmt("%.1f", u.front()), "",
+                            "< 16", verdict(u.front() < 16)});
+        }
     }
 
     std::printf("| measure | floor | if-demo | ratio | target | |\n|---|---:|---:|---:|---|---|\n");
@@ -340,6 +387,7 @@ void Probe::print()
         std::printf("| %s | %s | %s | %s | %s | %s |\n", r.what.c_str(), r.floor.c_str(), r.program.c_str(),
                     r.ratio.c_str(), r.target.c_str(), r.verdict.c_str());
     std::printf("\nLoad average (1 min) at the start and the end: %s, %s.\n", loadBefore.c_str(), loadAverage().c_str());
-    if (d && d->focusGiven)
-        std::printf("\nThe dialog was given the keyboard by the probe %d times (no window manager).\n", d->focusGiven);
+    const int focusGiven = (d ? d->focusGiven : 0) + questionFocusGiven;
+    if (focusGiven)
+        std::printf("\nThe dialogs were given the keyboard by the probe %d times (no window manager).\n", focusGiven);
 }

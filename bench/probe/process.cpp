@@ -74,8 +74,12 @@ Memory memoryOf(pid_t pid)
     return m;
 }
 
-Process spawn(const std::string &path)
+Process spawn(const std::string &path, const std::vector<std::string> &arguments)
 {
+    std::vector<char *> argv{const_cast<char *>(path.c_str())};
+    for (const std::string &a : arguments)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
     Process p;
     p.start = nowMs();
     p.pid = fork();
@@ -83,7 +87,7 @@ Process spawn(const std::string &path)
         fail("fork failed");
     if (p.pid == 0) {
         setpgid(0, 0); // its own group, so that stop() ends whatever it started too
-        execl(path.c_str(), path.c_str(), static_cast<char *>(nullptr));
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     return p;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 #include <string>
+#include <vector>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,5 +69,5 @@ struct Process
     }
 };
 
-// Starts the program at path with no arguments, in a process group of its own.
-Process spawn(const std::string &path);
+// Starts the program at path with the arguments given, in a process group of its own.
+Process spawn(const std::string &path, const std::vector<std::string> &arguments = {});
