@@ -262,4 +262,28 @@ function browserTest(name, fn, seconds = 120) {
   });
 }
 
-module.exports = { browserTest, windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };
+// What a screen reader is told after each step of a run, word for word as on the desktop (the
+// announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
+const told = {
+  start: 'Строка 4: write(\'Введите x: \'); Экран: Введите x: ',
+  read: x => `Строка 5: readln(x); Записано x = ${x}. Экран: ${x}`,
+  test: x => `Строка 6: if x mod 2 = 0 then. Читается x = ${x}. Условие ${x % 2 === 0
+    ? 'истинно, будет выполнена ветвь then' : 'ложно, будет выполнена ветвь else'}`,
+  even: 'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
+  odd: 'Строка 9: writeln(\'Это нечетное число\'); Экран: Это нечетное число',
+  end: 'Экран: Программа закончена...',
+};
+
+// The live region's text: what a screen reader was last told.
+const live = page => page.locator('#live').textContent();
+
+// A dialog over the window opened (or closed): Qt's windows are elements in the shadow root of
+// its container, the window the first of them.
+async function waitForDialog(page, open = true) {
+  await waitFor(page, open ? 'a dialog to open' : 'the dialog to close',
+                o => [...document.getElementById('qt-shadow-container').shadowRoot
+                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
+  await settle(page);
+}
+
+module.exports = { told, live, waitForDialog, browserTest, windowInPicture, pageDir, serve, openBrowser, buttons, waitForProgram, waitFor, settle, within, lastWaitedFor, onPath, newSession, killSession };

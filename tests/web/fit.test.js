@@ -9,11 +9,10 @@ const assert = require('assert/strict');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { pageDir, browserTest, buttons, waitForProgram, waitFor, settle, within } = require('./browser');
+const { pageDir, browserTest, buttons, waitForProgram, waitFor, settle, within, told, live, waitForDialog } = require('./browser');
 
 const oneFile = process.env.IFDEMO_WEB_FILE;
 
-const live = page => page.locator('#live').textContent();
 // The window's box on the page, and its factor: the page's pixels per pixel of the window.
 async function placed(page) {
   const box = await page.locator('#screen').boundingBox();
@@ -25,12 +24,6 @@ async function click(page, button) {
   await page.mouse.click(x + buttons[button].x * f, y + buttons[button].y * f);
   await settle(page);
 }
-async function waitForDialog(page, open = true) {
-  await waitFor(page, open ? 'the input dialog to open' : 'the input dialog to close',
-                o => [...document.getElementById('qt-shadow-container').shadowRoot
-                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
-  await settle(page);
-}
 // Waits until the window is drawn at the page's size: its canvas as large as its box.
 async function waitForFit(page, width, height) {
   await waitFor(page, `the window drawn at ${width}x${height}`, ([w, h]) => {
@@ -40,15 +33,6 @@ async function waitForFit(page, width, height) {
   await settle(page);
 }
 
-const told = {
-  start: 'Строка 4: write(\'Введите x: \'); Экран: Введите x: ',
-  read: x => `Строка 5: readln(x); Записано x = ${x}. Экран: ${x}`,
-  test: x => `Строка 6: if x mod 2 = 0 then. Читается x = ${x}. Условие ${x % 2 === 0
-    ? 'истинно, будет выполнена ветвь then' : 'ложно, будет выполнена ветвь else'}`,
-  even: 'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
-  odd: 'Строка 9: writeln(\'Это нечетное число\'); Экран: Это нечетное число',
-  end: 'Экран: Программа закончена...',
-};
 
 // A whole run with x by clicks, checking what the live region is told after each step.
 async function runByClicks(page, x) {

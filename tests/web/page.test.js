@@ -7,7 +7,7 @@
 const assert = require('assert/strict');
 const fs = require('fs');
 const path = require('path');
-const { pageDir, browserTest, buttons, waitFor, settle, within, windowInPicture } = require('./browser');
+const { pageDir, browserTest, buttons, waitFor, settle, within, windowInPicture, told, live, waitForDialog } = require('./browser');
 const { comparePicture, references } = require('./picture');
 
 // The engines the lessons run in: Debian's chromium, and its Firefox ESR (tests/web/browser.js).
@@ -23,27 +23,7 @@ async function click(page, button) {
   await settle(page);
 }
 
-const live = page => page.locator('#live').textContent();
-// Qt's windows are elements in the shadow root of its container; the dialog is the second.
-async function waitForDialog(page, open = true) {
-  await waitFor(page, open ? 'the input dialog to open' : 'the input dialog to close',
-                o => [...document.getElementById('qt-shadow-container').shadowRoot
-                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
-  await settle(page);
-}
 const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
-
-// What a screen reader is told after each step of a run, word for word as on the desktop (the
-// announcer's sentence, window/step_feedback.cpp, which the live region is given as it is).
-const told = {
-  start: 'Строка 4: write(\'Введите x: \'); Экран: Введите x: ',
-  read: x => `Строка 5: readln(x); Записано x = ${x}. Экран: ${x}`,
-  test: x => `Строка 6: if x mod 2 = 0 then. Читается x = ${x}. Условие ${x % 2 === 0
-    ? 'истинно, будет выполнена ветвь then' : 'ложно, будет выполнена ветвь else'}`,
-  even: 'Строка 7: writeln(\'Это четное число\'). Экран: Это четное число',
-  odd: 'Строка 9: writeln(\'Это нечетное число\'); Экран: Это нечетное число',
-  end: 'Экран: Программа закончена...',
-};
 
 for (const engine of engines)
   browserTest(`a run with 4 by mouse in ${engine}: the dialog takes the typed text with no click, the live region tells each step`, async scope => {

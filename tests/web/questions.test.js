@@ -6,16 +6,9 @@
 'use strict';
 
 const assert = require('assert/strict');
-const { browserTest, buttons, waitFor, waitForProgram, settle, within } = require('./browser');
+const { browserTest, buttons, waitForProgram, settle, within, live, waitForDialog } = require('./browser');
 const { comparePicture } = require('./picture');
 
-// The dialogs over the window: Qt's windows in the shadow root of its container, beyond the first.
-async function waitForDialog(page, open = true) {
-  await waitFor(page, open ? 'a dialog to open' : 'the dialog to close',
-                o => [...document.getElementById('qt-shadow-container').shadowRoot
-                  .querySelectorAll('.qt-window')].filter(w => w.style.display !== 'none').length > 1 === o, open);
-  await settle(page);
-}
 
 // Clicks a point of the window, in its own pixels.
 async function clickAt(page, { x, y }) {
@@ -31,7 +24,6 @@ async function clickWidget(page, name) {
   await settle(page);
 }
 
-const live = page => page.locator('#live').textContent();
 const strip = page => page.getByRole('region', { name: 'Пояснение' }).textContent();
 const focusName = page => page.evaluate(() => window.ifdemo.ifdemoFocus());
 
