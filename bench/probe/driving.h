@@ -59,17 +59,24 @@ public:
         }
     }
 
-    // Presses a key (F11) in the window and returns the frame that follows it, once the window
-    // is `width` pixels wide: full screen and back.
-    Frame keyToWidth(KeySym key, int width)
+    // Presses and releases a key, timed from the press; returns the mark of the events before it.
+    size_t pressKey(KeySym key)
     {
-        focus(w.window);
         const size_t mark = s.events.size();
         const KeyCode code = XKeysymToKeycode(s.dpy, key);
         XTestFakeKeyEvent(s.dpy, code, True, CurrentTime);
         XFlush(s.dpy);
         input = nowMs();
         XTestFakeKeyEvent(s.dpy, code, False, CurrentTime);
+        return mark;
+    }
+
+    // Presses a key (F11) in the window and returns the frame that follows it, once the window
+    // is `width` pixels wide: full screen and back.
+    Frame keyToWidth(KeySym key, int width)
+    {
+        focus(w.window);
+        const size_t mark = pressKey(key);
         return frameAfter(mark, [this, width](size_t) {
             XWindowAttributes a;
             return XGetWindowAttributes(s.dpy, w.window, &a) && a.width == width;
@@ -84,12 +91,7 @@ public:
     // returns the frame that follows, once the dialog has gone.
     Frame answer(KeySym key)
     {
-        const size_t mark = s.events.size();
-        const KeyCode code = XKeysymToKeycode(s.dpy, key);
-        XTestFakeKeyEvent(s.dpy, code, True, CurrentTime);
-        XFlush(s.dpy);
-        input = nowMs();
-        XTestFakeKeyEvent(s.dpy, code, False, CurrentTime);
+        const size_t mark = pressKey(key);
         return frameAfter(mark, [this](size_t m) {
             return bool(s.find(m, [this](const Event &e) {
                 return (e.kind == Event::Unmap || e.kind == Event::Destroy) && e.window != w.window;
