@@ -10,6 +10,7 @@
 #include "support/widget_test_main.h"
 #include "support/window_driver.h"
 #include "window/Unit1.h"
+#include "window/modes.h"
 #include "window/page_control.h"
 #include "window/panel.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 QSettings stored()
 {
-    return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
+    return modes::settings(); // the program's own, in Qt's test folders
 }
 
 QSize nativeSize(const TForm1 &f)

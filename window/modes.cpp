@@ -10,17 +10,11 @@ using namespace Qt::StringLiterals;
 
 namespace modes {
 
-namespace {
-
 QSettings settings()
 {
-    // The user's scope, which falls back on the machine's for a key it lacks; in the native
-    // format (the registry on Windows) unless another is made the default.
     return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QLatin1StringView(app_info::SettingsOrganization),
                      QLatin1StringView(app_info::SettingsApplication));
 }
-
-} // namespace
 
 Modes remembered()
 {

@@ -5,6 +5,7 @@
 // an administrator can turn a mode on for every user in the machine's settings (the user's own
 // choice, once made, counts over it); a command-line option turns its mode on for one start.
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,11 @@ struct Modes
 // The settings' keys ("modes/questions", "modes/explain"), true or false.
 inline constexpr char QuestionsKey[] = "modes/questions";
 inline constexpr char ExplainKey[] = "modes/explain";
+
+// The program's settings (the modes, the window's zoom): the user's, which fall back on the
+// machine's for a key they lack; in the native format (the registry on Windows) unless another
+// is made the default.
+QSettings settings();
 
 // As remembered: the user's settings, where a key is missing the machine's, else off.
 Modes remembered();

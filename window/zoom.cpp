@@ -9,11 +9,11 @@
 #include "Unit1.h"
 
 #include "context_menu.h"
+#include "modes.h"
 #include "platform/picture.h"
 #include "platform/scaling.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -25,11 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QSettings settings()
-{
-    return QSettings(QSettings::UserScope, QCoreApplication::applicationName());
-}
 
 const QString ZoomKey = u"window/zoom"_s;
 
@@ -47,7 +42,7 @@ void TForm1::restoreZoom()
     startFactor = scaling::factor();
     // (In a browser nothing is ever stored: the page keeps the zoom's keys, and fits the window
     // to itself.)
-    const double stored = settings().value(ZoomKey, 1.0).toDouble();
+    const double stored = modes::settings().value(ZoomKey, 1.0).toDouble();
     const auto step = std::find(ZoomSteps.begin(), ZoomSteps.end(), stored);
     if (step != ZoomSteps.end() && step != ZoomSteps.begin())
         applyZoom(int(step - ZoomSteps.begin()));
@@ -85,19 +80,19 @@ void TForm1::applyZoom(int step)
 void TForm1::zoomIn()
 {
     applyZoom(zoomStep + 1);
-    settings().setValue(ZoomKey, zoom());
+    modes::settings().setValue(ZoomKey, zoom());
 }
 
 void TForm1::zoomOut()
 {
     applyZoom(zoomStep - 1);
-    settings().setValue(ZoomKey, zoom());
+    modes::settings().setValue(ZoomKey, zoom());
 }
 
 void TForm1::zoomReset()
 {
     applyZoom(0);
-    settings().setValue(ZoomKey, zoom());
+    modes::settings().setValue(ZoomKey, zoom());
 }
 
 void TForm1::toggleFullScreen()
