@@ -172,6 +172,23 @@ function workOffline() {
   } catch { /* no service worker here */ }
 }
 
+// The manifest in the page's language, which follows the program's (web_page.cpp): an install
+// is named as the window is. A language without a manifest of its own keeps the Russian one.
+const manifests = { en: 'manifest.en.webmanifest' };
+function followLanguage() {
+  const link = document.querySelector('link[rel=manifest]');
+  if (!link)
+    return;
+  const byDefault = link.getAttribute('href');
+  const choose = () => {
+    const href = manifests[document.documentElement.lang] || byDefault;
+    if (link.getAttribute('href') !== href)
+      link.setAttribute('href', href);
+  };
+  new MutationObserver(choose).observe(document.documentElement,
+                                       { attributes: true, attributeFilter: ['lang'] });
+}
+
 async function startPage() {
   const failed = oneFile ? 'failedOneFile' : 'failed';
   if (location.protocol === 'file:' && !oneFile)
@@ -182,6 +199,7 @@ async function startPage() {
                        'if-demo.js / qtloader.js');
   const screen = document.getElementById('screen');
   followQtElements(screen);
+  followLanguage();
   document.documentElement.classList.add('fitted');
   const factor = fitContainer(screen);
   const refit = followPage(screen, factor);

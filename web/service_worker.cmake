@@ -2,7 +2,7 @@
 # PAGE/sw.js, caching the files of PAGE that the page needs, under a key that is their digest,
 # so that a build whose files differ in any byte is cached apart from every other.
 set(cached index.html page.js qtloader.js if-demo.js if-demo.wasm manifest.webmanifest
-           if-demo-192.png if-demo-512.png)
+           manifest.en.webmanifest if-demo-192.png if-demo-512.png)
 set(digests "")
 set(names "")
 foreach(file ${cached})

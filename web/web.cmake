@@ -3,7 +3,7 @@
 # how it is linked, the program with the browser tests' hooks, and the folder of static files
 # that any web server serves as it is (web_page):
 #   build-web/if-demo-<version>-web/  index.html, if-demo.js, if-demo.wasm, qtloader.js,
-#                                     sw.js, the manifest and its icons, the licences and
+#                                     sw.js, the manifests and their icons, the licences and
 #                                     notices
 #   build-web/if-demo-<version>-web-file/  if-demo.html (the one page that opens from a file:
 #                                     web_file), the licences and notices
@@ -83,13 +83,13 @@ add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${page}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${page}
   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/page.js
-          ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest
+          ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_SOURCE_DIR}/web/manifest.en.webmanifest
           ${PROJECT_SOURCE_DIR}/resources/icons/if-demo-192.png ${PROJECT_SOURCE_DIR}/resources/icons/if-demo-512.png
           ${out}/if-demo.js ${out}/if-demo.wasm ${out}/qtloader.js ${page}/
   COMMAND ${CMAKE_COMMAND} -DPAGE=${page} -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/sw.js.in
           -P ${PROJECT_SOURCE_DIR}/web/service_worker.cmake
   ${page_licences}
-  DEPENDS if-demo web/index.html web/page.js web/manifest.webmanifest web/sw.js.in web/service_worker.cmake
+  DEPENDS if-demo web/index.html web/page.js web/manifest.webmanifest web/manifest.en.webmanifest web/sw.js.in web/service_worker.cmake
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "The page's folder: ${page}"
   VERBATIM)

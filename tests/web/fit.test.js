@@ -194,12 +194,19 @@ browserTest('another build\'s files replace the cached ones at the next visit, n
   }
 });
 
-browserTest('served, chromium finds the page installable, with the program\'s name and icons', async scope => {
-  const { page } = await scope.start();
-  const cdp = await page.context().newCDPSession(page);
-  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
-  assert.deepEqual(installabilityErrors, []);
-  const manifest = JSON.parse(fs.readFileSync(path.join(pageDir, 'manifest.webmanifest'), 'utf8'));
-  assert.equal(manifest.name, await page.title());
-  assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
-});
+// Named in the window's language: Russian, and English under an English browser.
+for (const [locale, manifestFile] of [['ru-RU', 'manifest.webmanifest'], ['en-US', 'manifest.en.webmanifest']]) {
+  browserTest(`served, chromium finds the page installable, with the program's name and icons (${locale})`, async scope => {
+    const { page } = await scope.start({ locale });
+    const cdp = await page.context().newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url, data } = await cdp.send('Page.getAppManifest');
+    assert.equal(path.basename(new URL(url).pathname), manifestFile);
+    const manifest = JSON.parse(data);
+    assert.deepEqual(manifest, JSON.parse(fs.readFileSync(path.join(pageDir, manifestFile), 'utf8')));
+    assert.equal(manifest.name, await page.title());
+    assert.equal(manifest.lang, await page.evaluate(() => document.documentElement.lang));
+    assert.deepEqual(manifest.icons.map(i => i.sizes), ['192x192', '512x512']);
+  });
+}
