@@ -179,6 +179,8 @@ private slots:
     void stripAfterEveryStep_data();
     void stripAfterEveryStep();
     void longestTextsFit();
+    void stripFollowsTheLanguage_data();
+    void stripFollowsTheLanguage();
     void automaticRun_data();
     void automaticRun();
     void closedWhileAsked_data();
@@ -421,6 +423,48 @@ void QuestionsTest::longestTextsFit()
             }
     }
     setLanguage(started);
+}
+
+void QuestionsTest::stripFollowsTheLanguage_data()
+{
+    QTest::addColumn<int>("steps"); // performed after step 1, the if's question answered 3
+    QTest::newRow("at the if, with its verdict") << 1;
+    QTest::newRow("a line printed") << 2;
+}
+
+// The language changed in the middle of a run: the strip shows the step it showed, in the new
+// language, as a run made in that language shows it; a screen reader is told nothing again.
+void QuestionsTest::stripFollowsTheLanguage()
+{
+    QFETCH(int, steps);
+    TForm1 &f = *form;
+    f.setQuestionsMode(true);
+    f.setExplainMode(true);
+    const QString started = language::current();
+    const auto toTheStep = [&] {
+        if (!toTheIf(u"-3"_s) || !next(3))
+            return false;
+        for (int i = 1; i < steps; ++i)
+            if (!next())
+                return false;
+        return true;
+    };
+    for (const QString &name : Languages) {
+        if (name == started)
+            continue;
+        QVERIFY(toTheStep());
+        const QString before = f.Explanation->text();
+        Heard heard(f);
+        setLanguage(name);
+        QVERIFY2(heard.said.isEmpty(), qPrintable(heard.said.join(u'|')));
+        const QString switched = f.Explanation->text();
+        QVERIFY2(switched != before, qPrintable(name + u": "_s + switched));
+        QTest::mouseClick(f.bbStop, Qt::LeftButton);
+        QVERIFY(toTheStep());
+        QCOMPARE(switched, f.Explanation->text());
+        QTest::mouseClick(f.bbStop, Qt::LeftButton);
+        setLanguage(started);
+    }
 }
 
 void QuestionsTest::automaticRun_data()

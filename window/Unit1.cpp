@@ -230,7 +230,7 @@ void TForm1::HighlightLine(int n)
     if (!replayingEarlierStep())
         describeRows(ACodeString, highlighted);
     if (highlighted)
-        tell(spoken::linePerformed(n, ACodeString[n - 1]->text().trimmed()));
+        tell([this, n] { return spoken::linePerformed(n, ACodeString[n - 1]->text().trimmed()); });
 }
 
 Panel *TForm1::widgetOf(Control control) const
@@ -243,13 +243,13 @@ void TForm1::SetControlText(Control control, const QString &value)
 {
     widgetOf(control)->setCaption(value);
     MarkCell(control, CellMark::Written);
-    tell(spoken::written(value));
+    tell([value] { return spoken::written(value); });
 }
 
 void TForm1::MarkRead(Control control)
 {
     MarkCell(control, CellMark::Read);
-    tell(spoken::read(xValue()));
+    tell([x = xValue()] { return spoken::read(x); });
 }
 
 void TForm1::MarkIdle(Control control)
@@ -280,8 +280,8 @@ void TForm1::conditionTested(bool holds)
     for (int n : ElseBranch)
         setLineColor(n, clMaroon);
     if (explaining) // the condition worked out, then the branch
-        tell(spoken::workedOut(xValue()), spoken::workedOutHeard(xValue()));
-    tell(spoken::conditionTested(holds));
+        tell([x = xValue()] { return spoken::workedOut(x); }, [x = xValue()] { return spoken::workedOutHeard(x); });
+    tell([holds] { return spoken::conditionTested(holds); });
 }
 
 void TForm1::conditionCleared()
@@ -297,13 +297,14 @@ void TForm1::screenClear()
 
 void TForm1::screenPrint(const char *text)
 {
-    tell(spoken::onScreen(screenLines->print(text)));
+    screenLines->print(text);
+    tell([text] { return spoken::onScreen(StepMachine::translated(text)); }); // as the screen shows it
 }
 
 void TForm1::screenTyped(const QString &text)
 {
     screenLines->type(text);
-    tell(spoken::onScreen(text));
+    tell([text] { return spoken::onScreen(text); });
 }
 
 void TForm1::inputQuery(const char *caption, const char *prompt, const QString &value)
@@ -334,12 +335,12 @@ void TForm1::answered(int choice)
 
 void TForm1::answerJudged(Question q, int choice, bool right)
 {
-    tell(spoken::judged(q, choice, right, xValue()), StepFeedback::Kind::Verdict);
+    tell([q, choice, right, x = xValue()] { return spoken::judged(q, choice, right, x); }, StepFeedback::Kind::Verdict);
 }
 
 void TForm1::tallied(int right, int of)
 {
-    tell(spoken::tally(right, of), StepFeedback::Kind::Verdict);
+    tell([right, of] { return spoken::tally(right, of); }, StepFeedback::Kind::Verdict);
 }
 
 void TForm1::setQuestionsMode(bool on)
@@ -471,7 +472,7 @@ void TForm1::goBack()
 {
     if (!canStepBack())
         return;
-    tell(spoken::steppedBack()); // then the step now shown as the last one performed, as it was told
+    tell(&spoken::steppedBack); // then the step now shown as the last one performed, as it was told
     handle(&StepMachine::stepBack, nullptr);
 }
 

@@ -192,15 +192,15 @@ private:
     void explain(const QString &text);
     void settle();
     // Going back, the steps replayed before the one shown are not told again.
-    void tell(const QString &text, StepFeedback::Kind kind = StepFeedback::Kind::Step)
+    void tell(StepFeedback::Sentence text, StepFeedback::Kind kind = StepFeedback::Kind::Step)
     {
         if (!replayingEarlierStep())
-            feedback->tell(text, kind);
+            feedback->tell(std::move(text), kind);
     }
-    void tell(const QString &shown, const QString &heard)
+    void tell(StepFeedback::Sentence shown, StepFeedback::Sentence heard)
     {
         if (!replayingEarlierStep())
-            feedback->tell(shown, heard);
+            feedback->tell(std::move(shown), std::move(heard));
     }
 
     // The zoom (zoom.cpp): the factor the program was started at, the step of ZoomSteps, the

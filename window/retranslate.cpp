@@ -49,4 +49,5 @@ void TForm1::retranslate()
         Memo1->setPlainText(text);
     retranslateListing(ACodeString, NPanel, lines, highlighted);
     screenLines->retranslate();
+    feedback->reshow(); // the strip, if it shows a step, tells it in the new language
 }

@@ -17,7 +17,7 @@ void Screen::clear()
     editor->clear();
 }
 
-QString Screen::print(const char *text)
+void Screen::print(const char *text)
 {
     lines.append(Line{text, {}});
     const QString line = shown(lines.constLast());
@@ -26,7 +26,6 @@ QString Screen::print(const char *text)
     else
         editor->appendPlainText(line);
     showEnd();
-    return line;
 }
 
 void Screen::type(const QString &text)

@@ -15,8 +15,8 @@ public:
     explicit Screen(QPlainTextEdit *editor) : editor(editor) {}
 
     void clear();
-    // One of the engine's texts printed on a line of its own; returns it as shown.
-    QString print(const char *text);
+    // One of the engine's texts printed on a line of its own, translated as the window is.
+    void print(const char *text);
     // Text typed, after the last line printed.
     void type(const QString &text);
     // Every line shown again in the language chosen.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <iterator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -27,20 +28,33 @@ QString StepFeedback::joined(const QStringList &parts)
     return text;
 }
 
+QString StepFeedback::shownOf(const QList<Part> &parts) const
+{
+    QStringList shown;
+    const bool steps = showSteps && showSteps();
+    for (const Part &part : parts)
+        if (steps || part.kind == Kind::Verdict)
+            shown << part.shown();
+    return joined(shown);
+}
+
+void StepFeedback::reshow()
+{
+    if (show && !lastShown.isEmpty())
+        show(shownOf(lastShown));
+}
+
 void StepFeedback::settle(QWidget *focus, std::initializer_list<QWidget *> goOn)
 {
-    QStringList heard, shown;
-    const bool steps = showSteps && showSteps();
-    for (const Part &part : std::as_const(told)) {
-        heard << part.heard;
-        if (steps || part.kind == Kind::Verdict)
-            shown << part.shown;
+    if (!told.isEmpty()) {
+        QStringList heard;
+        for (const Part &part : std::as_const(told))
+            heard << part.heard();
+        announcer->say(joined(heard));
+        lastShown = std::exchange(told, {});
+        if (show)
+            show(shownOf(lastShown));
     }
-    const bool anyTold = !told.isEmpty();
-    told.clear();
-    announcer->say(joined(heard));
-    if (show && anyTold)
-        show(joined(shown));
 
     if (!focus || focus->isEnabled() || goOn.size() == 0)
         return;

@@ -22,9 +22,14 @@ public:
     enum class Kind { Step, Verdict };
 
     // A part of what the handler did, as a screen reader says it and the strip shows it; a
-    // part may read otherwise than it shows (heard).
-    void tell(const QString &text, Kind kind = Kind::Step) { told.append({text, text, kind}); }
-    void tell(const QString &shown, const QString &heard, Kind kind = Kind::Step) { told.append({shown, heard, kind}); }
+    // part may read otherwise than it shows (heard). Each is a sentence made when it is
+    // wanted, in the language chosen then: the strip is made again in another (reshow).
+    using Sentence = std::function<QString()>;
+    void tell(Sentence text, Kind kind = Kind::Step) { told.append({text, text, kind}); }
+    void tell(Sentence shown, Sentence heard, Kind kind = Kind::Step)
+    {
+        told.append({std::move(shown), std::move(heard), kind});
+    }
 
     // Where the window shows what a handler told, if it does: the strip, given the text of
     // the parts it shows (steps: whether it shows the steps' parts, or the verdicts alone).
@@ -45,17 +50,22 @@ public:
     // (the last one where none is).
     void settle(QWidget *focus, std::initializer_list<QWidget *> goOn);
 
+    // The strip's text once more, in the language chosen now, of what it showed last; told to
+    // no one (the window's texts have changed language, not the run).
+    void reshow();
+
     // Parts joined as sentences: a full stop between them where a part ends without one.
     static QString joined(const QStringList &parts);
 
 private:
     struct Part
     {
-        QString shown, heard;
+        Sentence shown, heard;
         Kind kind;
     };
+    QString shownOf(const QList<Part> &parts) const;
     Announcer *announcer;
-    QList<Part> told;
+    QList<Part> told, lastShown;
     std::function<void(const QString &)> show;
     std::function<bool()> showSteps;
     bool keepFocus = false;
