@@ -8,6 +8,7 @@
 
 #include "platform/scaling.h"
 #include "support/reference_picture.h"
+#include "support/snapshot.h"
 #include "support/widget_test_main.h"
 #include "support/window_driver.h"
 #include "window/Unit1.h"
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qplatformwindow.h>
 
@@ -86,6 +88,7 @@ private slots:
         QVERIFY2(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName() == u"windows",
                  "needs a real window system");
         stored().clear(); // in Qt's test folders (support/widget_test_main.h)
+        steady.emplace(withoutFades());
         other = std::make_unique<QWidget>();
         other->setGeometry(0, 0, 50, 50);
         other->show();
@@ -99,6 +102,7 @@ private slots:
     {
         form.reset();
         stored().clear();
+        steady.reset();
     }
 
     void zoomSteps_data()
@@ -275,6 +279,9 @@ private slots:
     }
 
 private:
+    // Each picture of a button in one look: the Windows style would fade the one clicked last
+    // from pressed to plain over the next frames, a grab catching a blend of the two.
+    std::optional<decltype(withoutFades())> steady;
     std::unique_ptr<QWidget> other; // the window active while pictures are taken
     std::unique_ptr<TForm1> form;
 };
