@@ -1,12 +1,14 @@
-// The whole window larger for a projector, on a real X server with a 1920×1080 screen: the
-// window's zoom by its keys (1.25 to 2, back, remembered) and full screen by F11 or the menu's
-// check item, left by Esc or F11. At each size the window is its reference picture, pixel for
-// pixel: text drawn at that size and each button picture drawn for it, so a picture blown up
-// from a smaller one fails. A run goes on through every change, its screen, highlight and
-// focus as they were; a dialog open takes F11 and Esc first.
+// The whole window larger for a projector, on a real window system with a 1920×1080 screen
+// (Xvfb, or for the Windows build a Wine desktop of that size): the window's zoom by its keys
+// (1.25 to 2, back, remembered) and full screen by F11 or the menu's check item, left by Esc
+// or F11. At each size the window is its reference picture, pixel for pixel: text drawn at
+// that size and each button picture drawn for it, so a picture blown up from a smaller one
+// fails. A run goes on through every change, its screen, highlight and focus as they were,
+// and the window comes back to its place; a dialog open takes F11 and Esc first.
 
 #include "platform/scaling.h"
 #include "support/reference_picture.h"
+#include "support/snapshot.h"
 #include "support/widget_test_main.h"
 #include "support/window_driver.h"
 #include "window/Unit1.h"
@@ -22,6 +24,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QWindow>
+#include <optional>
 #include <QtGui/qpa/qplatformscreen.h>
 #include <QtGui/qpa/qplatformwindow.h>
 
@@ -44,17 +47,24 @@ struct RunState
 {
     int nextStep;
     QString screen;
-    QWidget *focus;
+    QWidget *focus; // the window's, whichever window is active
     int highlightedRows; // of the listing, by their yellow ground
     bool operator==(const RunState &) const = default;
 };
+
+// As a failed comparison names it.
+char *toString(const RunState &s)
+{
+    return QTest::toString(QString(u"step %1, focus %2, %3 highlighted, screen [%4]"_s.arg(s.nextStep)
+        .arg(s.focus ? s.focus->objectName() : u"(none)"_s).arg(s.highlightedRows).arg(s.screen)));
+}
 
 RunState runState(TForm1 &f)
 {
     int highlighted = 0;
     for (QLabel *row : f.ACodeString)
         highlighted += row->palette().color(QPalette::Window) == QColor(Qt::yellow);
-    return {f.nextStep(), f.mOut->toPlainText(), QApplication::focusWidget(), highlighted};
+    return {f.nextStep(), f.mOut->toPlainText(), f.focusWidget(), highlighted};
 }
 
 } // namespace
@@ -75,8 +85,10 @@ class FullScreenTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs a real X server");
+        QVERIFY2(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName() == u"windows",
+                 "needs a real window system");
         stored().clear(); // in Qt's test folders (support/widget_test_main.h)
+        steady.emplace(withoutFades());
         other = std::make_unique<QWidget>();
         other->setGeometry(0, 0, 50, 50);
         other->show();
@@ -90,6 +102,7 @@ private slots:
     {
         form.reset();
         stored().clear();
+        steady.reset();
     }
 
     void zoomSteps_data()
@@ -116,6 +129,11 @@ private slots:
         QCOMPARE(form->zoom(), zoom);
         QCOMPARE(scaling::factor(), zoom);
         QCOMPARE(stored().value(u"window/zoom"_s).toDouble(), zoom);
+#ifdef Q_OS_WIN
+        // Not in the registry, which every test of a run shares (support/widget_test_main.h).
+        QVERIFY(!QSettings(QSettings::NativeFormat, QSettings::UserScope, stored().organizationName(),
+                          stored().applicationName()).contains(u"window/zoom"_s));
+#endif
         const QSize designed = QSize(layout::ClientWidth, layout::ClientHeight);
         QTRY_COMPARE(nativeSize(*form), (QSizeF(designed) * zoom).toSize());
         QCOMPARE(form->minimumSize(), designed);
@@ -261,6 +279,9 @@ private slots:
     }
 
 private:
+    // Each picture of a button in one look: the Windows style would fade the one clicked last
+    // from pressed to plain over the next frames, a grab catching a blend of the two.
+    std::optional<decltype(withoutFades())> steady;
     std::unique_ptr<QWidget> other; // the window active while pictures are taken
     std::unique_ptr<TForm1> form;
 };

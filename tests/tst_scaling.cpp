@@ -1,6 +1,7 @@
-// The whole window drawn larger while the program runs (platform/scaling.h), on a real X
-// server: at each factor the native window is the designed one times the factor, every widget
-// paints at that device pixel ratio, and a click where the user sees a button lands on it.
+// The whole window drawn larger while the program runs (platform/scaling.h), on a real window
+// system (Xvfb, or for the Windows build a Wine desktop): at each factor the native window is
+// the designed one times the factor, every widget paints at that device pixel ratio, and a
+// click where the user sees a button lands on it.
 
 #include "platform/scaling.h"
 #include "support/widget_test_main.h"
@@ -37,7 +38,8 @@ class ScalingTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(QGuiApplication::platformName() == u"xcb", "needs a real X server");
+        QVERIFY2(QGuiApplication::platformName() == u"xcb" || QGuiApplication::platformName() == u"windows",
+                 "needs a real window system");
         QCOMPARE(scaling::factor(), 1.0);
         form = std::make_unique<TForm1>();
         form->show();

@@ -212,7 +212,7 @@ private:
     double startFactor = 1;
     int zoomStep = 0;
     QPoint contentOffset;
-    std::optional<QPoint> fullScreen;
+    std::optional<QPoint> fullScreen; // while full screen, where the window's client area was
 
     std::unique_ptr<Screen> screenLines; // what mOut shows
     int highlighted = 0; // the line highlighted, 0 for none

@@ -107,7 +107,7 @@ void TForm1::toggleFullScreen()
     const QSize designed = designedSize();
     const double fits = std::min(native.width() / designed.width(), native.height() / designed.height());
     const double overall = std::clamp(std::floor(fits * 8) / 8, 1.0, PictureEighthsUpTo / 8.0);
-    fullScreen = pos();
+    fullScreen = geometry().topLeft();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // The factor of the screen itself (a Windows display at 150 %) stays under the program's.
@@ -130,9 +130,11 @@ void TForm1::leaveFullScreen()
     fullScreen.reset();
     showNormal();
     setFixedSize(designedSize());
-    move(place);
-    placeContent();
     scaling::setFactor(startFactor * zoom());
+    // Placed by its client area: Qt keeps the frame's size as it was at the full screen's
+    // factor for a while, and Windows' title bar keeps its own size at every factor.
+    setGeometry(QRect(place, designedSize()));
+    placeContent();
     fullScreenItem->setChecked(false);
     contextMenu->refresh();
 }

@@ -13,6 +13,14 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${wine_dir}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_dir}/wine-run)
 
+# The reference pictures of the window under Wine (support/reference_picture.h): what decides
+# their pixels is Qt (its painting, its font engines) and Wine (its fonts' rendering, the
+# prefix's faces), so the set is named after both.
+execute_process(COMMAND wine --version OUTPUT_VARIABLE wine_version ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^wine-([^ ]*).*" "\\1" wine_version "${wine_version}")
+set(IFDEMO_REFERENCE_SET "windows-qt${Qt6_VERSION}-wine${wine_version}"
+    CACHE INTERNAL "the set of reference pictures of this platform")
+
 set(display_sh ${CMAKE_CURRENT_LIST_DIR}/display.sh)
 add_test(NAME wine_start COMMAND bash ${display_sh} start ${wine_dir} ${IFDEMO_WINEPREFIX})
 add_test(NAME wine_stop COMMAND bash ${display_sh} stop ${wine_dir})
@@ -87,6 +95,20 @@ function(ifdemo_wine_heard_test)
                        ENVIRONMENT_MODIFICATION "${env}"
                        FIXTURES_REQUIRED "wine;program_zip;uia_recorder;locales" RUN_SERIAL TRUE
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
+endfunction()
+
+# A test that needs a screen of its own size (ifdemo_test's SCREEN) runs on a Wine desktop of
+# that size inside the run's X server: the prefix's setting gives the test's program a
+# desktop of its own, set by a test that comes before it.
+#   ifdemo_wine_screen(<test> <program> <WxHxD>)
+function(ifdemo_wine_screen test program screen)
+  string(REGEX REPLACE "x[0-9]+$" "" size ${screen})
+  add_test(NAME ${test}_desktop
+    COMMAND bash -c [["$1" reg add "HKCU\Software\Wine\AppDefaults\\$2.exe\Explorer" /v Desktop /d "$2" /f >/dev/null &&
+                     "$1" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$2" /d "$3" /f >/dev/null]] _
+            ${wine_dir}/wine-run ${program} ${size})
+  set_tests_properties(${test}_desktop PROPERTIES FIXTURES_SETUP ${test}_desktop FIXTURES_REQUIRED wine TIMEOUT 30)
+  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${test}_desktop)
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
