@@ -136,7 +136,7 @@ async function openBrowser(options = {}) {
   }
   let context;
   try {
-    context = await within(60000, `${engine} to start`, launch);
+    context = await within(engine === 'webkit' ? 90000 : 60000, `${engine} to start`, launch); // webkit: its stages in their own times
   } catch (e) {
     killSession(session);
     fs.rmSync(profile, { recursive: true, force: true });

@@ -9,7 +9,6 @@
 'use strict';
 
 const fs = require('fs');
-const net = require('net');
 const os = require('os');
 const path = require('path');
 const { spawn, execFileSync } = require('child_process');
@@ -26,15 +25,36 @@ function localeFolder(locale) {
   return { LOCPATH: locales, LANG: name };
 }
 
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const s = net.createServer();
-    s.on('error', reject);
-    s.listen(0, '127.0.0.1', () => {
-      const { port } = s.address();
-      s.close(() => resolve(port));
-    });
-  });
+// A promise that fails after ms, saying what it waited for.
+function within(ms, what, promise) {
+  let timer;
+  return Promise.race([promise, new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s waiting for ${what}`)), ms);
+  })]).finally(() => clearTimeout(timer));
+}
+
+// The port that process pid listens on at 127.0.0.1, from its sockets in /proc (it was started
+// with port 0 and picked one: no other process can take it between a choice and its use), or
+// null while it has none.
+function listeningPort(pid) {
+  let inodes;
+  try {
+    inodes = new Set(fs.readdirSync(`/proc/${pid}/fd`).map(fd => {
+      try {
+        return (fs.readlinkSync(`/proc/${pid}/fd/${fd}`).match(/^socket:\[(\d+)\]$/) || [])[1];
+      } catch {
+        return undefined;
+      }
+    }).filter(Boolean));
+  } catch {
+    return null;
+  }
+  for (const line of fs.readFileSync('/proc/net/tcp', 'latin1').split('\n').slice(1)) {
+    const [, local, , state, , , , , , inode] = line.trim().split(/\s+/);
+    if (state === '0A' && inodes.has(inode) && local.startsWith('0100007F:'))
+      return parseInt(local.split(':')[1], 16);
+  }
+  return null;
 }
 
 // Xvfb on a display it picks itself (-displayfd), as large as the largest page a test asks for.
@@ -104,6 +124,29 @@ const named = (role, name) => {
     || [...(e.labels || [])].map(l => l.textContent).join(' ').trim() || (role === 'button' ? e.textContent.trim() : '');
   return find(of).filter(e => label(e) === name);
 };`;
+
+// The page made width by height: the window's rect holds MiniBrowser's bar above the page too,
+// so the window is sized by what it adds. The page takes the window's new size a moment after
+// the window has it: each size is waited for in the page (its width first, which the bar does
+// not change, and the window is first made another width where it is that wide already).
+async function setViewportSize(call, evaluate, { width, height }) {
+  const inner = () => evaluate(() => [innerWidth, innerHeight]);
+  const resize = async (w, h, until, what) => {
+    await call('POST', '/window/rect', { x: 0, y: 0, width: w, height: h });
+    const end = Date.now() + 10000;
+    let now;
+    while (!until(now = await inner())) {
+      if (Date.now() > end)
+        throw new Error(`MiniBrowser's page is ${now.join('x')} 10 s after its window was made ${w}x${h}, not ${what}`);
+      await new Promise(r => setTimeout(r, 50));
+    }
+    return now;
+  };
+  if ((await inner())[0] === width)
+    await resize(width + 100, height, ([w]) => w === width + 100, `${width + 100} wide`);
+  const [, h] = await resize(width, height, ([w]) => w === width, `${width} wide`);
+  await resize(width, 2 * height - h, ([w, h2]) => w === width && h2 === height, `${width}x${height}`);
+}
 
 // A page of playwright's shape over a WebDriver session (call: its commands).
 function pageOver(call) {
@@ -188,6 +231,7 @@ Promise.resolve().then(() => (${body})).then(v => done({ value: v === undefined 
       textContent: () => evaluateScript(`(named(args[0], args[1])[0] || { textContent: null }).textContent`, [role, name]),
     }),
     screenshot: async () => Buffer.from(await call('GET', '/screenshot'), 'base64'),
+    setViewportSize: size => setViewportSize(call, evaluate, size),
   };
 }
 
@@ -195,40 +239,35 @@ Promise.resolve().then(() => (${body})).then(v => done({ value: v === undefined 
 // carries the test's token); the page viewport's size as asked. Gives { page, close } where
 // close ends the session (the processes are ended by their token after it, by the caller).
 async function launch({ env, locale, viewport }) {
-  const display = await startXvfb(env);
-  const port = await freePort();
+  const display = await within(10000, 'Xvfb to tell its display', startXvfb(env));
   const driverEnv = { ...env, DISPLAY: display, ...localeFolder(locale) };
   delete driverEnv.LANGUAGE;
   delete driverEnv.LC_ALL;
   delete driverEnv.LC_MESSAGES;
-  const driver = spawn(driverBinary, [`--port=${port}`], { env: driverEnv, stdio: 'ignore' });
+  const driver = spawn(driverBinary, ['--port=0'], { env: driverEnv, stdio: 'ignore' });
   let ended = null;
   driver.on('exit', code => { ended = code; });
-  const base = `http://127.0.0.1:${port}`;
-  // Its port answers once it listens.
-  for (;;) {
-    if (ended !== null)
-      throw new Error(`WebKitWebDriver ended (${ended}) before it answered on port ${port}`);
-    try {
-      if ((await (await fetch(base + '/status', { signal: AbortSignal.timeout(2000) })).json()).value.ready)
-        break;
-    } catch { /* not yet */ }
-    await new Promise(r => setTimeout(r, 100));
-  }
+  // It listens on a port of its own choice, and answers there once it is ready.
+  const base = await within(10000, 'WebKitWebDriver to listen and be ready', (async () => {
+    for (;;) {
+      if (ended !== null)
+        throw new Error(`WebKitWebDriver ended (${ended}) before it was ready`);
+      const port = listeningPort(driver.pid);
+      try {
+        if (port && (await (await fetch(`http://127.0.0.1:${port}/status`, { signal: AbortSignal.timeout(2000) })).json()).value.ready)
+          return `http://127.0.0.1:${port}`;
+      } catch { /* not yet */ }
+      await new Promise(r => setTimeout(r, 50));
+    }
+  })());
   const call = client(base);
   const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: {
     'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
     timeouts: { script: 30000, pageLoad: 30000 },
-  } } }, 60000);
+  } } }, 30000);
   const inSession = (method, where, body, ms) => call(method, `/session/${sessionId}${where}`, body, ms);
   const page = pageOver(inSession);
-  // The window's rect holds MiniBrowser's own bar too: the page's size is set by what it adds.
-  await inSession('POST', '/window/rect', { x: 0, y: 0, width: viewport.width, height: viewport.height });
-  const inner = await page.evaluate(() => [innerWidth, innerHeight]);
-  await inSession('POST', '/window/rect', { x: 0, y: 0, width: 2 * viewport.width - inner[0], height: 2 * viewport.height - inner[1] });
-  const size = await page.evaluate(() => [innerWidth, innerHeight]);
-  if (size[0] !== viewport.width || size[1] !== viewport.height)
-    throw new Error(`MiniBrowser's page is ${size.join('x')}, not ${viewport.width}x${viewport.height}`);
+  await page.setViewportSize(viewport);
   return { page, close: () => call('DELETE', `/session/${sessionId}`, undefined, 15000) };
 }
 
