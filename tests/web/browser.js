@@ -1,6 +1,7 @@
 // What the browser tests and the page's benchmark share: a small static server for the
 // unpacked page, Debian's chromium or Firefox ESR started headless by playwright-core (never a
-// browser of its own), each browser test within its own time, and the window's places on the page.
+// browser of its own) or its WebKitGTK over WebDriver (tests/web/webkit.js), each browser test
+// within its own time, and the window's places on the page.
 'use strict';
 
 const fs = require('fs');
@@ -9,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 const { chromium, firefox } = require('playwright-core');
+const webkit = require('./webkit');
 
 // The unpacked page (tests/web/run unpacks the zip and names the folder).
 const pageDir = process.env.IFDEMO_WEB_PAGE;
@@ -94,7 +96,8 @@ function within(ms, what, promise) {
 }
 
 // A fresh browser with a fresh profile: Debian's chromium (or, engine 'firefox', Debian's
-// Firefox ESR over WebDriver BiDi). options: locale ('ru-RU' unless said), hasTouch,
+// Firefox ESR over WebDriver BiDi; engine 'webkit', its WebKitGTK's MiniBrowser, whose page has
+// only the part of playwright's that the tests use). options: locale ('ru-RU' unless said), hasTouch,
 // deviceScaleFactor, viewport (the page's size: the window's own, 906 by 541, unless said, so
 // that the page draws it at its designed size), args (more of the browser's arguments),
 // firefoxUserPrefs (more of Firefox's).
@@ -106,7 +109,9 @@ async function openBrowser(options = {}) {
   const env = { ...process.env, IFDEMO_WEB_SESSION: session };
   const viewport = options.viewport || { width: 906, height: 541 };
   let launch;
-  if (engine === 'firefox') {
+  if (engine === 'webkit') {
+    launch = webkit.launch({ env, locale: options.locale || 'ru-RU', viewport });
+  } else if (engine === 'firefox') {
     launch = firefox.launchPersistentContext(profile, {
       channel: 'moz-firefox', executablePath: onPath('firefox-esr', 'firefox'), headless: true, env,
       // Classic scroll bars, which take room from the page, as on many desktops.
@@ -131,14 +136,19 @@ async function openBrowser(options = {}) {
   }
   let context;
   try {
-    context = await within(60000, `${engine} to start`, launch);
+    context = await within(engine === 'webkit' ? 90000 : 60000, `${engine} to start`, launch); // webkit: its stages in their own times
   } catch (e) {
     killSession(session);
     fs.rmSync(profile, { recursive: true, force: true });
     throw e;
   }
-  context.setDefaultTimeout(20000);
-  const page = context.pages()[0] || await context.newPage();
+  let page;
+  if (engine === 'webkit') {
+    page = context.page;
+  } else {
+    context.setDefaultTimeout(20000);
+    page = context.pages()[0] || await context.newPage();
+  }
   let closed;
   const close = () => closed || (closed = (async () => {
     try {

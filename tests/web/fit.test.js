@@ -1,5 +1,6 @@
 // The page fitted to the browser's page and the one-file and offline ways of opening it, in
-// Debian's chromium, headless, each test within its own time: the window as large as the page allows at a laptop's, a
+// Debian's chromium, headless (the one-file page in its Firefox ESR and WebKitGTK too), each
+// test within its own time: the window as large as the page allows at a laptop's, a
 // tablet's, a projector's and a phone's size, with a run by clicks at each; the page resized in
 // the middle of a run; the one-file page from a file; the served page offline and installable.
 // Run by tests/web/run, which unpacks both zips for it.
@@ -110,20 +111,21 @@ browserTest('the page resized in the middle of a run: the window fitted again, t
   assert.ok(caption.size >= 11, `the caption at ${caption.size} px`);
 });
 
-browserTest('the one-file page opened from a file runs a whole run, with nothing beside it', async scope => {
-  // Alone in a folder of its own, as on a USB stick.
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-file-'));
-  try {
-    fs.copyFileSync(oneFile, path.join(dir, 'if-demo.html'));
-    const { page } = await scope.open();
-    await within(30000, 'the one-file page to load', page.goto('file://' + path.join(dir, 'if-demo.html')));
-    await waitForProgram(page);
-    assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
-    await runByClicks(page, 4);
-  } finally {
-    fs.rmSync(dir, { recursive: true, force: true });
-  }
-});
+for (const engine of ['chromium', 'firefox', 'webkit'])
+  browserTest(`the one-file page opened from a file in ${engine} runs a whole run, with nothing beside it`, async scope => {
+    // Alone in a folder of its own, as on a USB stick.
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'ifdemo-file-'));
+    try {
+      fs.copyFileSync(oneFile, path.join(dir, 'if-demo.html'));
+      const { page } = await scope.open({ engine });
+      await within(30000, 'the one-file page to load', page.goto('file://' + path.join(dir, 'if-demo.html')));
+      await waitForProgram(page);
+      assert.equal(await page.title(), 'Условный оператор. Четное ли число?');
+      await runByClicks(page, 4);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  });
 
 // Waits until the page's service worker runs and has cached the build's files.
 async function waitForOffline(page) {

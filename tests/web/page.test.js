@@ -1,7 +1,8 @@
-// The program in the browser, in Debian's chromium and Firefox ESR, headless: whole runs by
-// mouse and by keyboard, what the page tells a screen reader after each step, the painted
-// window against the web build's own reference pictures, both languages, a step back, touch,
-// and the page opened where it cannot run. Run by tests/web/run, which unpacks both zips for it.
+// The program in the browser, in Debian's chromium and Firefox ESR, headless, and its WebKitGTK
+// under Xvfb: whole runs by mouse and by keyboard, what the page tells a screen reader after
+// each step, the painted window against the web build's own reference pictures, both
+// languages, a step back, touch, and the page opened where it cannot run. Run by
+// tests/web/run, which unpacks both zips for it.
 'use strict';
 
 const assert = require('assert/strict');
@@ -10,8 +11,9 @@ const path = require('path');
 const { pageDir, browserTest, buttons, waitFor, settle, within, windowInPicture, told, live, waitForDialog } = require('./browser');
 const { comparePicture, references } = require('./picture');
 
-// The engines the lessons run in: Debian's chromium, and its Firefox ESR (tests/web/browser.js).
-const engines = ['chromium', 'firefox'];
+// The engines the lessons run in: Debian's chromium, its Firefox ESR and its WebKitGTK
+// (tests/web/browser.js).
+const engines = ['chromium', 'firefox', 'webkit'];
 // The one-file page (tests/web/run unpacks its zip and names it).
 const oneFile = process.env.IFDEMO_WEB_FILE;
 // A dialog's caption (its bar is masked in the pictures, its text is checked as text).
@@ -46,7 +48,8 @@ for (const engine of engines)
     assert.equal(await live(page), told.read(4));
     await click(page, 'Next');
     assert.equal(await live(page), told.test(4));
-    await comparePicture(page, 'step2-then');
+    if (engine !== 'webkit') // WebKit tells Qt the pointer is on Next, which it draws lit (step2-else by keys)
+      await comparePicture(page, 'step2-then');
     await click(page, 'Next');
     assert.equal(await live(page), told.even);
     await click(page, 'Next');
@@ -158,6 +161,12 @@ for (const engine of engines)
     assert.ok(at.alone, `more than the window is on the page: ${JSON.stringify(at)}`);
     assert.ok(Math.abs(at.left) <= 1 && Math.abs(at.right) <= 1, `the window is not as wide as the page: its margins ${JSON.stringify(at)}`);
     assert.ok(Math.abs(at.top - at.bottom) <= 1, `the window is not in the middle of the page: its margins ${JSON.stringify(at)}`);
+    // Sharp: drawn anew at that size, its canvas as large as its box, not a picture stretched.
+    const { box, canvas } = await page.evaluate(() => {
+      const [s, c] = [document.getElementById('screen'), document.getElementById('qt-shadow-container').shadowRoot.querySelector('canvas')];
+      return { box: [s.clientWidth * devicePixelRatio, s.clientHeight * devicePixelRatio], canvas: [c.width, c.height] };
+    });
+    assert.deepEqual(canvas, box);
   });
 
 browserTest('the page\'s language follows a switch of the window\'s language in its context menu', async scope => {
@@ -206,16 +215,17 @@ for (const [which, address] of [['the served page', async scope => (await scope.
     assert.ok(await page.locator('#screen').isHidden());
   });
 
-browserTest('an English browser gets the English window and page', async scope => {
-  const t = await scope.start({ locale: 'en-US' });
-  const { page } = t;
-  assert.equal(await page.title(), 'The if statement. Is the number even?');
-  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-  await click(page, 'Start');
-  assert.equal(await live(page), 'Line 4: write(\'Enter x: \'); Screen: Enter x: ');
-  assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
-  await comparePicture(page, 'english-step0');
-});
+for (const engine of engines)
+  browserTest(`an English browser gets, in ${engine}, the English window and page`, async scope => {
+    const t = await scope.start({ engine, locale: 'en-US' });
+    const { page } = t;
+    assert.equal(await page.title(), 'The if statement. Is the number even?');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    await click(page, 'Start');
+    assert.equal(await live(page), 'Line 4: write(\'Enter x: \'); Screen: Enter x: ');
+    assert.ok(await page.getByRole('textbox', { name: 'Screen' }).count() === 1);
+    await comparePicture(page, 'english-step0');
+  });
 
 browserTest('by touch: a tap on a button acts, a tap into the dialog\'s field brings up the keyboard', async scope => {
   const t = await scope.start({ hasTouch: true });
