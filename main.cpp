@@ -23,5 +23,8 @@ int main(int argc, char *argv[])
     WebPage page(Form1); // the page around the window: its title, size, live region and controls
 #endif
     Form1.show();
+#ifdef Q_OS_WASM
+    page.shown();
+#endif
     return app.exec();
 }

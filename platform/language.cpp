@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -36,8 +35,14 @@ QStringList namesOf(const QString &uiLanguage)
         return {};
     const QString bare = QLocale::languageToCode(locale.language());
     // QLocale fills in a region where the name gives none ("pt" is Brazil's): only a region
-    // the name itself gives counts, two letters or three digits after the language.
-    const QStringList parts = uiLanguage.split(QRegularExpression(u"[-_.@]"_s));
+    // the name itself gives counts, two letters or three digits after the language. The name's
+    // parts are cut at each of - _ . @ by hand: a regular expression is compiled and run by
+    // an interpreter in the browser, where this runs before the window is built.
+    QString separated = uiLanguage;
+    for (QChar &c : separated)
+        if (c == u'_' || c == u'.' || c == u'@')
+            c = u'-';
+    const QStringList parts = separated.split(u'-');
     for (qsizetype i = 1; i < parts.size(); ++i)
         if (const QString &part = parts[i]; (part.size() == 2 && part.front().isLetter())
                                             || (part.size() == 3 && part.front().isDigit()))

@@ -45,6 +45,8 @@ void LanguageChoiceTest::choose_data()
         << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s} << u"pt"_s;
     QTest::newRow("LANGUAGE=pt: the language's, no region asked for") << QStringList{u"pt"_s} << u"pt"_s;
     QTest::newRow("LANGUAGE=pt_BR, as Qt gives it") << QStringList{u"pt_BR"_s} << u"pt_BR"_s;
+    QTest::newRow("pt_BR.UTF-8 as written: the region before a dot") << QStringList{u"pt_BR.UTF-8"_s} << u"pt_BR"_s;
+    QTest::newRow("pt_BR@euro as written: the region before a modifier") << QStringList{u"pt_BR@euro"_s} << u"pt_BR"_s;
     QTest::newRow("zh_TW.UTF-8: a region after a script")
         << QStringList{u"zh-TW"_s, u"zh-Hant-TW"_s, u"zh"_s} << u"zh_TW"_s;
     QTest::newRow("zh_CN.UTF-8: the region's language has no catalogue of its own")

@@ -154,6 +154,8 @@ function followPage(screen, startFactor) {
   };
   window.addEventListener('resize', () => refit());
   screen.addEventListener('ifdemo-window-size', event => {
+    if (event.detail.width === windowSize.width && event.detail.height === windowSize.height)
+      return; // the size it is fitted to already (the designed one, told as the program starts)
     windowSize.width = event.detail.width;
     windowSize.height = event.detail.height;
     setTimeout(() => refit(true)); // once the program's own handling of the change is over

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <emscripten/bind.h>
+#include <emscripten/html5.h>
 
 using emscripten::val;
 using namespace Qt::StringLiterals;
@@ -124,9 +125,16 @@ bool WebPage::eventFilter(QObject *watched, QEvent *event)
             tellSize();
         if (event->type() == QEvent::Paint && !painted) {
             // The window's first frame is being painted: the icon (which only the dialog's
-            // title bar shows) is read once it is on the page, not before it.
+            // title bar shows) is read once it is on the page, not before it, and not before
+            // the browser's next frame either, which it would hold up (the page sees the first
+            // frame's pixels in that one).
             painted = true;
-            QTimer::singleShot(0, this, &Application::setIcon);
+            emscripten_request_animation_frame(
+                [](double, void *) -> EM_BOOL {
+                    QTimer::singleShot(0, qApp, &Application::setIcon);
+                    return EM_FALSE;
+                },
+                nullptr);
         } else if (event->type() == QEvent::WindowTitleChange)
             document().set("title", text(window.windowTitle()));
         else if (event->type() == QEvent::LanguageChange) {
@@ -144,6 +152,11 @@ bool WebPage::eventFilter(QObject *watched, QEvent *event)
         unmirrorQuestion();
     }
     return false;
+}
+
+void WebPage::shown()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void WebPage::announce(const QString &sentence)

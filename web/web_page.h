@@ -28,6 +28,11 @@ public:
     explicit WebPage(TForm1 &window);
     ~WebPage() override;
 
+    // The window just shown. Qt for WebAssembly paints a window first in the browser's next
+    // animation frame, and the repaint of the whole window that showing it asked for would
+    // come only after that frame, painting every control a second time: it is taken into the
+    // first frame instead.
+    void shown();
     // Presses the page's button number index: clicks the window's button it stands for.
     void press(int index);
     // Draws the program at factor f, the page's container already sized to the window times f
