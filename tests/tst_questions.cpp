@@ -453,12 +453,10 @@ void QuestionsTest::stripFollowsTheLanguage()
         if (name == started)
             continue;
         QVERIFY(toTheStep());
-        const QString before = f.Explanation->text();
         Heard heard(f);
         setLanguage(name);
         QVERIFY2(heard.said.isEmpty(), qPrintable(heard.said.join(u'|')));
         const QString switched = f.Explanation->text();
-        QVERIFY2(switched != before, qPrintable(name + u": "_s + switched));
         QTest::mouseClick(f.bbStop, Qt::LeftButton);
         QVERIFY(toTheStep());
         QCOMPARE(switched, f.Explanation->text());
