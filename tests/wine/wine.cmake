@@ -9,6 +9,7 @@ endif()
 
 set(wine_dir ${CMAKE_BINARY_DIR}/wine)
 set(display_file ${wine_dir}/display)
+set(wine_sources ${CMAKE_CURRENT_LIST_DIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.in ${wine_dir}/wine-run @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${wine_dir}/wine-run)
@@ -97,18 +98,11 @@ function(ifdemo_wine_heard_test)
                        SKIP_REGULAR_EXPRESSION "SKIP   : ")
 endfunction()
 
-# A test that needs a screen of its own size (ifdemo_test's SCREEN) runs on a Wine desktop of
-# that size inside the run's X server: the prefix's setting gives the test's program a
-# desktop of its own, set by a test that comes before it.
-#   ifdemo_wine_screen(<test> <program> <WxHxD>)
-function(ifdemo_wine_screen test program screen)
-  string(REGEX REPLACE "x[0-9]+$" "" size ${screen})
-  add_test(NAME ${test}_desktop
-    COMMAND bash -c [["$1" reg add "HKCU\Software\Wine\AppDefaults\\$2.exe\Explorer" /v Desktop /d "$2" /f >/dev/null &&
-                     "$1" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v "$2" /d "$3" /f >/dev/null]] _
-            ${wine_dir}/wine-run ${program} ${size})
-  set_tests_properties(${test}_desktop PROPERTIES FIXTURES_SETUP ${test}_desktop FIXTURES_REQUIRED wine TIMEOUT 30)
-  set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED ${test}_desktop)
+# A test that needs a screen of its own size (ifdemo_test's SCREEN) runs on an X server of
+# that size with a wineserver of its own (wine-run, IFDEMO_WINE_SCREEN).
+#   ifdemo_wine_screen(<test> <WxHxD>)
+function(ifdemo_wine_screen test screen)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT IFDEMO_WINE_SCREEN=${screen})
 endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/packages.cmake)
