@@ -192,12 +192,7 @@ private slots:
     {
         QFETCH(QString, enter);
         QFETCH(QString, leave);
-        stored().remove(u"window/zoom"_s);
-        form.reset();
-        scaling::setFactor(1);
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        freshWindow();
         TForm1 &f = *form;
         const QPoint place = f.pos();
         QVERIFY(stepByHand(f, 2, u"4"_s));
@@ -253,8 +248,8 @@ private slots:
     // again, as always), F11 does nothing; the window stays full screen until they reach it.
     void dialogFirst()
     {
+        freshWindow();
         TForm1 &f = *form;
-        QTest::mouseClick(f.bbStop, Qt::LeftButton);
         press(Qt::Key_F11);
         QVERIFY(f.isFullScreenShown());
         QList<bool> fullWhileAsked;
@@ -279,6 +274,17 @@ private slots:
     }
 
 private:
+    // A new window at the designed size, with no zoom stored, whatever the test before left.
+    void freshWindow()
+    {
+        stored().remove(u"window/zoom"_s);
+        form.reset();
+        scaling::setFactor(1);
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
     // Each picture of a button in one look: the Windows style would fade the one clicked last
     // from pressed to plain over the next frames, a grab catching a blend of the two.
     std::optional<decltype(withoutFades())> steady;
