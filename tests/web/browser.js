@@ -140,6 +140,12 @@ async function openBrowser(options = {}) {
   } catch (e) {
     killSession(session);
     fs.rmSync(profile, { recursive: true, force: true });
+    // A Firefox older than playwright-core's WebDriver BiDi (Debian 12's point release has
+    // 140 ESR; its security updates bring a newer one) refuses one of its commands.
+    if (engine === 'firefox' && /Protocol error \([^)]*\): unknown command/.test(e.message))
+      throw new Error(`this Firefox ESR is older than playwright-core ${require('playwright-core/package.json').version} `
+                      + `can drive (${e.message.split('\n')[0]}): install Debian's security updates, `
+                      + `which bring a newer firefox-esr`);
     throw e;
   }
   let page;
