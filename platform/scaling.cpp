@@ -1,5 +1,7 @@
 #include "scaling.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QScreen>
@@ -75,4 +77,19 @@ void scaling::setFactor(double f)
         // Widgets take the new ratio on a change of screen (a full repaint of the window).
         emit window->screenChanged(window->screen());
     }
+#ifdef Q_OS_WIN
+    // Qt on Windows draws a font through GDI where nothing is scaled and through DirectWrite
+    // where something is (or where the font asks for DirectWrite's hinting), choosing once,
+    // when the font is first used. The GDI fonts made for the designed size, drawn larger,
+    // would have their letters spaced unevenly and cut off below the line. So the larger
+    // window asks for DirectWrite's hinting, which every widget's font takes from the
+    // application's, and the designed size for the default again, which finds the fonts it
+    // was first drawn with.
+    QFont font = QApplication::font();
+    const auto hinting = qFuzzyCompare(f, 1.0) ? QFont::PreferDefaultHinting : QFont::PreferVerticalHinting;
+    if (font.hintingPreference() != hinting) {
+        font.setHintingPreference(hinting);
+        QApplication::setFont(font);
+    }
+#endif
 }

@@ -42,6 +42,20 @@ QSize nativeSize(const TForm1 &f)
     return f.windowHandle()->handle()->geometry().size();
 }
 
+// The window as the screen shows it. On Windows the style draws the system theme's parts (the
+// tabs, the page's frame) into a picture of a window drawn larger by another path than onto the
+// window itself, and under Wine 10 that path keeps only their corners, though the window shows
+// them whole: the screen's copy is what a learner sees. Elsewhere the two are the same pixels.
+QImage onScreen(QWidget &window)
+{
+#ifdef Q_OS_WIN
+    window.repaint(); // drawn and put on the screen now
+    return window.screen()->grabWindow(window.winId()).toImage();
+#else
+    return window.grab().toImage();
+#endif
+}
+
 // What a run shows, which no change of size may touch.
 struct RunState
 {
@@ -139,7 +153,7 @@ private slots:
         QCOMPARE(form->minimumSize(), designed);
         QCOMPARE(form->maximumSize(), designed);
         QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
-        const QImage shot = form->grab().toImage();
+        const QImage shot = onScreen(*form);
         QCOMPARE(shot.size(), (QSizeF(designed) * zoom).toSize());
         if (zoom == 1.0)
             IFDEMO_COMPARE_REFERENCE(shot, u"start"_s);
@@ -223,7 +237,7 @@ private slots:
         QCOMPARE(f.size(), QSize(1024, 576));
         QCOMPARE(f.PageControl1->geometry(), QRect(QPoint(59, 17), QSize(layout::ClientWidth, layout::ClientHeight)));
         QCOMPARE(runState(f), before);
-        IFDEMO_COMPARE_REFERENCE(f.grab().toImage(), u"full-screen"_s);
+        IFDEMO_COMPARE_REFERENCE(onScreen(f), u"full-screen"_s);
 
         // The run goes on, clicked where it is seen.
         QTest::mouseClick(f.bbNext, Qt::LeftButton);

@@ -70,7 +70,7 @@ public:
     QPushButton *bbStop;
     QPushButton *bbAuto;
     QPushButton *bbPauseAuto;
-    QLabel *Label9;
+    QLabel *Label9 = nullptr;
     QWidget *TabSheet2;
     QPlainTextEdit *Memo1;
     Timer *Timer1;

@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -28,9 +29,33 @@ void setBackground(QWidget *w, TColor c)
     w->setPalette(p);
 }
 
-void alignBaseline(QLabel *label)
+namespace {
+
+void padToBaseline(QLabel *label)
 {
     const QFont f = label->font();
     const int gap = f.pixelSize() - QFontMetrics(f).ascent();
     label->setContentsMargins(0, qMax(0, gap), 0, 0);
+}
+
+// The pad follows the label's font: Windows draws the larger window's text with another font
+// engine (platform/scaling.cpp), whose ascent differs.
+class BaselineKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            padToBaseline(static_cast<QLabel *>(watched));
+        return false;
+    }
+};
+
+} // namespace
+
+void alignBaseline(QLabel *label)
+{
+    padToBaseline(label);
+    label->installEventFilter(new BaselineKeeper(label));
 }

@@ -15,10 +15,25 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 
+namespace {
+
+// Anchored right and bottom: where the text is wider than designed (Windows' font engines make
+// Tahoma 11 wider than Linux does; another language's words), it grows to the left.
+void placeCredit(QLabel *credit)
+{
+    const QRect designed = rectOf(layout::Label9);
+    const int needed = credit->sizeHint().width();
+    credit->setGeometry(needed > designed.width() ? designed.adjusted(designed.width() - needed, 0, 0, 0) : designed);
+}
+
+} // namespace
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::FontChange && Label9) // the larger window's fonts on Windows
+        placeCredit(Label9);
     QWidget::changeEvent(event);
 }
 
@@ -37,11 +52,7 @@ void TForm1::retranslate()
         Explanation->setAccessibleName(tr("Пояснение"));
 
     Label9->setText(tr("Пошаговое исполнение программы"));
-    // Anchored right and bottom: where the text is wider than designed (Windows' font engines
-    // make Tahoma 11 wider than Linux does; another language's words), it grows to the left.
-    const QRect credit = rectOf(layout::Label9);
-    const int needed = Label9->sizeHint().width();
-    Label9->setGeometry(needed > credit.width() ? credit.adjusted(credit.width() - needed, 0, 0, 0) : credit);
+    placeCredit(Label9);
 
     // The program's text in the copy tab and the listing, its string literals translated.
     const QStringList lines = StepMachine::programText();
