@@ -110,7 +110,7 @@ async function openBrowser(options = {}) {
   const viewport = options.viewport || { width: 906, height: 541 };
   let launch;
   if (engine === 'webkit') {
-    launch = webkit.launch({ env, locale: options.locale || 'ru-RU', viewport });
+    launch = webkit.launch({ env, locale: options.locale || 'ru-RU', viewport, within });
   } else if (engine === 'firefox') {
     launch = firefox.launchPersistentContext(profile, {
       channel: 'moz-firefox', executablePath: onPath('firefox-esr', 'firefox'), headless: true, env,

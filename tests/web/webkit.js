@@ -25,14 +25,6 @@ function localeFolder(locale) {
   return { LOCPATH: locales, LANG: name };
 }
 
-// A promise that fails after ms, saying what it waited for.
-function within(ms, what, promise) {
-  let timer;
-  return Promise.race([promise, new Promise((_, reject) => {
-    timer = setTimeout(() => reject(new Error(`timed out after ${ms / 1000} s waiting for ${what}`)), ms);
-  })]).finally(() => clearTimeout(timer));
-}
-
 // The port that process pid listens on at 127.0.0.1, from its sockets in /proc (it was started
 // with port 0 and picked one: no other process can take it between a choice and its use), or
 // null while it has none.
@@ -236,9 +228,10 @@ Promise.resolve().then(() => (${body})).then(v => done({ value: v === undefined 
 }
 
 // MiniBrowser under its own Xvfb and WebKitWebDriver, everything started with env (which
-// carries the test's token); the page viewport's size as asked. Gives { page, close } where
-// close ends the session (the processes are ended by their token after it, by the caller).
-async function launch({ env, locale, viewport }) {
+// carries the test's token); the page viewport's size as asked; each stage waited for within
+// its own time (the browser tests' within). Gives { page, close } where close ends the session
+// (the processes are ended by their token after it, by the caller).
+async function launch({ env, locale, viewport, within }) {
   const display = await within(10000, 'Xvfb to tell its display', startXvfb(env));
   const driverEnv = { ...env, DISPLAY: display, ...localeFolder(locale) };
   delete driverEnv.LANGUAGE;
